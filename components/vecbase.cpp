@@ -1,0 +1,604 @@
+// vecbase: the dynamic arrays.
+//
+// All five kinds share one implementation: the templates below work on any
+// vecbase::Datos<T, K>, and what differs between kinds is told by the
+// element's traits (RasgosDe<T>): strings are copied when stored and freed
+// when dropped, numbers and pointers are stored as they are. Each exported
+// function forwards to one of the templates.
+//
+// Every check reports through voassert and the operation then does the safe
+// thing: a bad handle or position reads 0, 0.0 or null and changes nothing.
+#include "vecbase.h"
+
+#include <cinttypes>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+#include <utility>
+
+#include "memoria.h"
+#include "plataforma.h"
+#include "vecbase_vista.h"
+#include "voassert.h"
+
+namespace vecbase {
+namespace {
+
+constexpr const char *kFuente = "vecbase (VORNTOOLS.DLL)";
+
+// Largest count: one less than VELDO_ULONG_MAX, which means "no position".
+constexpr ULong ARR_MAX_ELEMS = 0xFFFFFFFEu;
+
+// The room that CreaPunteroConTipoEx reserves in advance is a hint; it is
+// capped so that a wild value cannot take all memory before any use.
+constexpr ULong kReservaMaxima = 1u << 20;
+
+bool verifica(bool condicion, const char *texto, int linea) {
+    if (!condicion) error_interno(texto, kFuente, static_cast<ULong>(linea), 0);
+    return condicion;
+}
+
+// Both evaluate to whether the check held; VERIFICA reports the expression
+// exactly as written.
+#define VERIFICA_TEXTO(condicion, texto) verifica((condicion), (texto), __LINE__)
+#define VERIFICA(expresion) VERIFICA_TEXTO(expresion, #expresion)
+
+// ---------------------------------------------------------------------------
+// Strings.
+
+template <class C>
+std::size_t longitud(const C *cadena) {
+    std::size_t n = 0;
+    while (cadena[n] != C{}) ++n;
+    return n;
+}
+
+template <class C>
+C *duplica(const C *cadena) {
+    const std::size_t bytes = (longitud(cadena) + 1) * sizeof(C);
+    auto *copia = static_cast<C *>(memoria::reserva(bytes));
+    std::memcpy(copia, cadena, bytes);
+    return copia;
+}
+
+template <class C>
+bool iguales_exactas(const C *a, const C *b) {
+    std::size_t i = 0;
+    while (a[i] == b[i]) {
+        if (a[i] == C{}) return true;
+        ++i;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Element traits: Entrada is what the interface passes in to be stored,
+// guarda() turns it into the stored element, vacio() is the element of a
+// fresh array, copia() an independent duplicate, suelta() gives up an
+// element the array owns.
+
+template <class T>
+struct RasgosValor {
+    using Entrada = T;
+    static T guarda(T valor) { return valor; }
+    static T vacio() { return T{}; }
+    static T copia(T valor) { return valor; }
+    static void suelta(T) {}
+};
+
+template <class C>
+struct RasgosCadena {
+    using Entrada = const C *;
+    static C *guarda(const C *cadena) {
+        if (!VERIFICA_TEXTO(cadena != nullptr, "(cadena) != NULL")) return vacio();
+        return duplica(cadena);
+    }
+    static C *vacio() {
+        static constexpr C kVacia[1] = {C{}};
+        return duplica(kVacia);
+    }
+    static C *copia(const C *cadena) { return duplica(cadena); }
+    static void suelta(C *cadena) { memoria::libera(cadena); }
+};
+
+template <class T>
+struct RasgosDe : RasgosValor<T> {};
+template <>
+struct RasgosDe<char *> : RasgosCadena<char> {};
+template <>
+struct RasgosDe<wchar16_t *> : RasgosCadena<wchar16_t> {};
+
+// What to do with an element that leaves the array.
+struct SueltaPropio {  // what the kind itself does: free strings, keep the rest
+    template <class T>
+    void operator()(T elemento) const {
+        RasgosDe<T>::suelta(elemento);
+    }
+};
+struct NoSuelta {
+    void operator()(void *) const {}
+};
+struct SueltaCon {  // the caller's callback, on each non-null element
+    arr_fnc_libera libera;
+    void operator()(void *elemento) const {
+        if (libera != nullptr && elemento != nullptr) libera(&elemento);
+    }
+};
+
+// How Copia makes each element of the new array.
+struct CopiaPropia {
+    template <class T>
+    T operator()(T elemento) const {
+        return RasgosDe<T>::copia(elemento);
+    }
+};
+struct CopiaCon {  // the caller's callback, or the pointer itself without one
+    arr_fnc_copia copia;
+    void *operator()(void *elemento) const { return copia != nullptr ? copia(elemento) : elemento; }
+};
+
+// ---------------------------------------------------------------------------
+// Handles and storage.
+
+// The report texts for a handle argument.
+struct Nombres {
+    const char *nulo;
+    const char *tipo;
+};
+constexpr Nombres kH{"(h) != NULL", "h->tipo == tipo"};
+constexpr Nombres kA{"(a) != NULL", "a->tipo == tipo"};
+constexpr Nombres kB{"(b) != NULL", "b->tipo == tipo"};
+constexpr Nombres kDestruido{"(*h) != NULL", "(*h)->tipo == tipo"};
+
+// The one handle check: not null and of the expected kind.
+template <class A>
+bool valido(const A *h, Nombres nombres = kH) {
+    if (!VERIFICA_TEXTO(h != nullptr, nombres.nulo)) return false;
+    return VERIFICA_TEXTO(h->tipo == A::kTipo, nombres.tipo);
+}
+
+template <class T>
+void mueve(T *destino, const T *origen, std::size_t n) {
+    if (n != 0) std::memmove(destino, origen, n * sizeof(T));
+}
+
+template <class A>
+void pon_capacidad(A *h, ULong cap) {
+    using T = typename A::Elem;
+    // On a 32-bit platform the size may not fit; asking for the largest
+    // block then ends the process through the allocator's own message.
+    const std::size_t bytes = static_cast<std::size_t>(cap) <= SIZE_MAX / sizeof(T)
+                                  ? static_cast<std::size_t>(cap) * sizeof(T)
+                                  : SIZE_MAX;
+    h->elems = static_cast<T *>(memoria::rereserva(h->elems, bytes));
+    h->cap = cap;
+}
+
+// Makes room for one more element, growing by half as much again.
+template <class A>
+void crece(A *h) {
+    const std::uint64_t actual = h->cap;
+    std::uint64_t nueva = actual + actual / 2;
+    if (nueva < actual + 4) nueva = actual + 4;
+    if (nueva > ARR_MAX_ELEMS) nueva = ARR_MAX_ELEMS;
+    pon_capacidad(h, static_cast<ULong>(nueva));
+}
+
+template <class A>
+void libera_elems(A *h) {
+    memoria::libera(h->elems);
+    h->elems = nullptr;
+    h->cap = 0;
+}
+
+// A new array of n fresh elements, with room for at least `reserva`.
+template <class A>
+A *crea(ULong n, ULong reserva = 0) {
+    using Rasgos = RasgosDe<typename A::Elem>;
+    if (!VERIFICA(n <= ARR_MAX_ELEMS)) n = 0;
+    if (reserva > kReservaMaxima) reserva = kReservaMaxima;
+    A *h = new (memoria::reserva(sizeof(A))) A{};
+    h->tipo = A::kTipo;
+    h->num = 0;
+    h->cap = 0;
+    h->elems = nullptr;
+    const ULong cap = n > reserva ? n : reserva;
+    if (cap != 0) pon_capacidad(h, cap);
+    for (ULong i = 0; i < n; ++i) h->elems[i] = Rasgos::vacio();
+    h->num = n;
+    return h;
+}
+
+template <class A, class Suelta = SueltaPropio>
+void destruye(A **h, Suelta suelta = {}) {
+    if (!VERIFICA_TEXTO(h != nullptr, "(h) != NULL")) return;
+    if (!valido(*h, kDestruido)) return;
+    A *arr = std::exchange(*h, nullptr);
+    const ULong num_elems = arr->num;
+    for (ULong i = 0; i < num_elems; ++i) suelta(arr->elems[i]);
+    libera_elems(arr);
+    arr->tipo = Tipo{};  // a stale handle is then no array of any kind
+    memoria::libera(arr);
+}
+
+template <class A, class Copia = CopiaPropia>
+A *copia(const A *h, Copia copia_elem = {}) {
+    if (!valido(h)) return nullptr;
+    const ULong num_elems = h->num;
+    A *nuevo = crea<A>(0, 0);
+    if (num_elems != 0) pon_capacidad(nuevo, num_elems);
+    for (ULong i = 0; i < num_elems; ++i) nuevo->elems[i] = copia_elem(h->elems[i]);
+    nuevo->num = num_elems;
+    return nuevo;
+}
+
+template <class A>
+ULong cuenta(const A *h) {
+    return valido(h) ? h->num : 0;
+}
+
+template <class A>
+typename A::Elem get(const A *h, ULong pos) {
+    if (!valido(h)) return {};
+    const ULong num_elems = h->num;
+    if (!VERIFICA(pos < num_elems)) return {};
+    return h->elems[pos];
+}
+
+template <class A>
+typename A::Elem get_copia(const A *h, ULong pos) {
+    const auto elemento = get(h, pos);
+    return elemento != nullptr ? RasgosDe<typename A::Elem>::copia(elemento) : nullptr;
+}
+
+template <class A>
+void set(A *h, ULong pos, typename A::Elem valor) {
+    if (!valido(h)) return;
+    const ULong num_elems = h->num;
+    if (!VERIFICA(pos < num_elems)) return;
+    h->elems[pos] = valor;
+}
+
+// Insertion into a checked handle whose count is num_elems.
+template <class A>
+void inserta_en(A *h, ULong num_elems, ULong pos, typename RasgosDe<typename A::Elem>::Entrada valor) {
+    if (!VERIFICA(pos <= num_elems)) return;
+    if (!VERIFICA(num_elems < ARR_MAX_ELEMS)) return;
+    if (num_elems == h->cap) crece(h);
+    // Stored only now, so that a refused insertion leaves no copy behind.
+    const auto elemento = RasgosDe<typename A::Elem>::guarda(valor);
+    mueve(h->elems + pos + 1, h->elems + pos, num_elems - pos);
+    h->elems[pos] = elemento;
+    h->num = num_elems + 1;
+}
+
+template <class A>
+void inserta(A *h, ULong pos, typename RasgosDe<typename A::Elem>::Entrada valor) {
+    if (valido(h)) inserta_en(h, h->num, pos, valor);
+}
+
+template <class A>
+void agrega(A *h, typename RasgosDe<typename A::Elem>::Entrada valor) {
+    if (!valido(h)) return;
+    const ULong num_elems = h->num;
+    inserta_en(h, num_elems, num_elems, valor);
+}
+
+template <class A, class Suelta = SueltaPropio>
+void borra(A *h, ULong pos, Suelta suelta = {}) {
+    if (!valido(h)) return;
+    const ULong num_elems = h->num;
+    if (!VERIFICA(pos < num_elems)) return;
+    const auto elemento = h->elems[pos];
+    mueve(h->elems + pos, h->elems + pos + 1, num_elems - pos - 1);
+    h->num = num_elems - 1;
+    suelta(elemento);
+}
+
+template <class A, class Suelta = SueltaPropio>
+void reduce(A *h, ULong n, Suelta suelta = {}) {
+    if (!valido(h)) return;
+    const ULong num_elems = h->num;
+    if (!VERIFICA(n <= num_elems)) return;
+    // The array is already short when the dropped elements go.
+    h->num = n;
+    for (ULong i = n; i < num_elems; ++i) suelta(h->elems[i]);
+    if (n == 0) libera_elems(h);
+}
+
+// Stable bottom-up merge sort. Every pass writes each position of the other
+// buffer exactly once, from indices that only the loop bounds control, so
+// whatever the comparison answers the elements stay in bounds and none is
+// lost or repeated. The right element goes first only when it sorts
+// strictly before the left one.
+template <class T, class Compara>
+void ordena_mezclando(T *datos, std::size_t n, Compara compara) {
+    auto *auxiliar = static_cast<T *>(memoria::reserva(n * sizeof(T)));
+    T *origen = datos;
+    T *destino = auxiliar;
+    for (std::size_t ancho = 1; ancho < n; ancho = ancho > n / 2 ? n : 2 * ancho) {
+        std::size_t fin = 0;
+        for (std::size_t inicio = 0; inicio < n; inicio = fin) {
+            const std::size_t medio = inicio + (n - inicio < ancho ? n - inicio : ancho);
+            fin = medio + (n - medio < ancho ? n - medio : ancho);
+            std::size_t i = inicio;
+            std::size_t j = medio;
+            std::size_t k = inicio;
+            while (i < medio && j < fin) destino[k++] = compara(origen[j], origen[i]) < 0 ? origen[j++] : origen[i++];
+            while (i < medio) destino[k++] = origen[i++];
+            while (j < fin) destino[k++] = origen[j++];
+        }
+        std::swap(origen, destino);
+    }
+    if (origen != datos) mueve(datos, origen, n);
+    memoria::libera(auxiliar);
+}
+
+template <class A, class Compara>
+void ordena(A *h, Compara compara) {
+    if (!valido(h)) return;
+    if (!VERIFICA_TEXTO(compara != nullptr, "(compara) != NULL")) return;
+    const ULong num_elems = h->num;
+    if (num_elems < 2) return;
+    ordena_mezclando(h->elems, num_elems, compara);
+}
+
+template <class A, class Iguales>
+booleano_t son_iguales(const A *a, const A *b, Iguales iguales) {
+    const bool a_valido = valido(a, kA);
+    const bool b_valido = valido(b, kB);
+    if (!a_valido || !b_valido) return FALSO;
+    const ULong num_elems = a->num;
+    if (b->num != num_elems) return FALSO;
+    for (ULong i = 0; i < num_elems; ++i)
+        if (!iguales(a->elems[i], b->elems[i])) return FALSO;
+    return CIERTO;
+}
+
+// The caller's string equality, or equality of every code unit without one.
+template <class C, class Fnc>
+struct IgualesCadena {
+    Fnc iguales;
+    bool operator()(const C *a, const C *b) const {
+        return iguales != nullptr ? iguales(a, b) != FALSO : iguales_exactas(a, b);
+    }
+};
+
+bool iguales_ulong(ULong a, ULong b) { return a == b; }
+
+struct IgualesConTolerancia {
+    double tolerancia;
+    bool operator()(double a, double b) const {
+        std::uint64_t bits_a;
+        std::uint64_t bits_b;
+        std::memcpy(&bits_a, &a, sizeof a);
+        std::memcpy(&bits_b, &b, sizeof b);
+        return bits_a == bits_b || std::fabs(a - b) <= tolerancia;
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Linear search in unsigned-long arrays.
+
+bool coincide(ULong elemento, ULong valor, arr_fnc_iguales_ulong iguales) {
+    return iguales != nullptr ? iguales(elemento, valor) != FALSO : elemento == valor;
+}
+
+// The first position from `desde` on that holds valor; num_elems if none.
+ULong primera(const arr_ulong *h, ULong num_elems, ULong desde, ULong valor, arr_fnc_iguales_ulong iguales) {
+    ULong pos = desde;
+    while (pos < num_elems && !coincide(h->elems[pos], valor, iguales)) ++pos;
+    return pos;
+}
+
+booleano_t existe_valor(const arr_ulong *h, ULong valor, arr_fnc_iguales_ulong iguales, ULong *pos, bool unico) {
+    if (!valido(h)) {
+        if (pos != nullptr) *pos = VELDO_ULONG_MAX;
+        return FALSO;
+    }
+    const ULong num_elems = h->num;
+    const ULong encontrada = primera(h, num_elems, 0, valor, iguales);
+    const bool hay = encontrada < num_elems;
+    if (unico && hay) {
+        ULong num_apariciones = 1;
+        for (ULong p = encontrada + 1; (p = primera(h, num_elems, p, valor, iguales)) < num_elems; ++p)
+            ++num_apariciones;
+        VERIFICA(num_apariciones <= 1);
+    }
+    if (pos != nullptr) *pos = hay ? encontrada : VELDO_ULONG_MAX;
+    return hay ? CIERTO : FALSO;
+}
+
+ULong busca(const arr_ulong *h, ULong valor, arr_fnc_iguales_ulong iguales) {
+    if (!valido(h)) return VELDO_ULONG_MAX;
+    const ULong num_elems = h->num;
+    const ULong encontrada = primera(h, num_elems, 0, valor, iguales);
+    const booleano_t existe = encontrada < num_elems ? CIERTO : FALSO;
+    if (!VERIFICA(existe == CIERTO)) return VELDO_ULONG_MAX;
+    return encontrada;
+}
+
+// ---------------------------------------------------------------------------
+// Debugging dump.
+
+void describe(std::string &linea, const char *cadena) {
+    linea += '"';
+    for (const char *c = cadena; *c != '\0'; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (byte < 0x20 || byte == 0x7F || byte == '"' || byte == '\\') {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(byte));
+            linea += escape;
+        } else {
+            linea += *c;
+        }
+    }
+    linea += '"';
+}
+
+void describe(std::string &linea, const wchar16_t *cadena) {
+    linea += "u\"";
+    for (const wchar16_t *c = cadena; *c != wchar16_t{}; ++c) {
+        const auto unidad = static_cast<unsigned>(*c);
+        if (unidad < 0x20 || unidad >= 0x7F || unidad == '"' || unidad == '\\') {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04X", unidad);
+            linea += escape;
+        } else {
+            linea += static_cast<char>(unidad);
+        }
+    }
+    linea += '"';
+}
+
+void describe(std::string &linea, ULong valor) {
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%" PRIu32, valor);
+    linea += texto;
+}
+
+void describe(std::string &linea, double valor) {
+    char texto[40];
+    std::snprintf(texto, sizeof texto, "%.17g", valor);
+    linea += texto;
+}
+
+void describe(std::string &linea, const void *puntero) {
+    char texto[40];
+    std::snprintf(texto, sizeof texto, "%p", puntero);
+    linea += texto;
+}
+
+template <class A>
+ULong vuelca(const A *h, const char *nombre) {
+    const ULong num_elems = h->num;
+    char cabecera[96];
+    std::snprintf(cabecera, sizeof cabecera, "vecbase: array %s, %" PRIu32 " elements\n", nombre, num_elems);
+    plataforma::escribe_depurador(cabecera);
+    std::string linea;
+    for (ULong i = 0; i < num_elems; ++i) {
+        linea = "  [";
+        describe(linea, i);
+        linea += "] ";
+        describe(linea, h->elems[i]);
+        linea += '\n';
+        plataforma::escribe_depurador(linea.c_str());
+    }
+    return num_elems;
+}
+
+ULong debug_elems(const void *h) {
+    if (!VERIFICA_TEXTO(h != nullptr, "(h) != NULL")) return VELDO_ULONG_MAX;
+    Tipo tipo;
+    std::memcpy(&tipo, h, sizeof tipo);
+    switch (tipo) {
+        case Tipo::cadena: return vuelca(static_cast<const arr_cadena *>(h), "CADENA");
+        case Tipo::cadena_u: return vuelca(static_cast<const arr_cadena_u *>(h), "CADENA_u");
+        case Tipo::ulong: return vuelca(static_cast<const arr_ulong *>(h), "ULong");
+        case Tipo::dbl: return vuelca(static_cast<const arr_double *>(h), "Double");
+        case Tipo::puntero: return vuelca(static_cast<const arr_puntero *>(h), "Puntero");
+    }
+    VERIFICA_TEXTO(false, "es_array(h)");
+    return VELDO_ULONG_MAX;
+}
+
+}  // namespace
+}  // namespace vecbase
+
+// ---------------------------------------------------------------------------
+// The exported interface.
+
+using namespace vecbase;
+
+extern "C" {
+
+arr_cadena_t *arr_CreaCADENA(ULong n) { return crea<arr_cadena>(n); }
+arr_cadena_u_t *arr_CreaCADENA_u(ULong n) { return crea<arr_cadena_u>(n); }
+arr_ulong_t *arr_CreaULong(ULong n) { return crea<arr_ulong>(n); }
+arr_double_t *arr_CreaDouble(ULong n) { return crea<arr_double>(n); }
+arr_puntero_t *arr_CreaPunteroConTipo(ULong n) { return crea<arr_puntero>(n); }
+arr_puntero_t *arr_CreaPunteroConTipoEx(ULong n, ULong extra) { return crea<arr_puntero>(n, extra); }
+
+void arr_DestruyeCADENA(arr_cadena_t **h) { destruye(h); }
+void arr_DestruyeCADENA_u(arr_cadena_u_t **h) { destruye(h); }
+void arr_DestruyeULong(arr_ulong_t **h) { destruye(h); }
+void arr_DestruyeDouble(arr_double_t **h) { destruye(h); }
+void arr_DestruyeEstructurasConTipo(arr_puntero_t **h, arr_fnc_libera libera) { destruye(h, SueltaCon{libera}); }
+void arr_DestruyeEstructurasConstConTipo(arr_puntero_t **h) { destruye(h, NoSuelta{}); }
+
+arr_cadena_t *arr_CopiaCADENA(const arr_cadena_t *h) { return copia(h); }
+arr_cadena_u_t *arr_CopiaCADENA_u(const arr_cadena_u_t *h) { return copia(h); }
+arr_ulong_t *arr_CopiaULong(const arr_ulong_t *h) { return copia(h); }
+arr_double_t *arr_CopiaDouble(const arr_double_t *h) { return copia(h); }
+arr_puntero_t *arr_CopiaEstructurasConTipo(const arr_puntero_t *h, arr_fnc_copia fnc) { return copia(h, CopiaCon{fnc}); }
+
+ULong arr_NumElemsCADENA(const arr_cadena_t *h) { return cuenta(h); }
+ULong arr_NumElemsCADENA_u(const arr_cadena_u_t *h) { return cuenta(h); }
+ULong arr_NumElemsULong(const arr_ulong_t *h) { return cuenta(h); }
+ULong arr_NumElemsDouble(const arr_double_t *h) { return cuenta(h); }
+ULong arr_NumElemsPuntero(const arr_puntero_t *h) { return cuenta(h); }
+
+const char *arr_GetCADENA(const arr_cadena_t *h, ULong pos) { return get(h, pos); }
+const wchar16_t *arr_GetCADENA_u(const arr_cadena_u_t *h, ULong pos) { return get(h, pos); }
+ULong arr_GetULong(const arr_ulong_t *h, ULong pos) { return get(h, pos); }
+double arr_GetDouble(const arr_double_t *h, ULong pos) { return get(h, pos); }
+void *arr_GetPunteroConTipo(const arr_puntero_t *h, ULong pos) { return get(h, pos); }
+char *arr_GetCopiaCADENA(const arr_cadena_t *h, ULong pos) { return get_copia(h, pos); }
+wchar16_t *arr_GetCopiaCADENA_u(const arr_cadena_u_t *h, ULong pos) { return get_copia(h, pos); }
+
+void arr_SetULong(arr_ulong_t *h, ULong pos, ULong valor) { set(h, pos, valor); }
+void arr_SetPunteroConTipo(arr_puntero_t *h, ULong pos, void *puntero) { set(h, pos, puntero); }
+
+void arr_AppendCADENA(arr_cadena_t *h, const char *cadena) { agrega(h, cadena); }
+void arr_AppendCADENA_u(arr_cadena_u_t *h, const wchar16_t *cadena) { agrega(h, cadena); }
+void arr_AppendULong(arr_ulong_t *h, ULong valor) { agrega(h, valor); }
+void arr_AppendPunteroConTipo(arr_puntero_t *h, void *puntero) { agrega(h, puntero); }
+
+void arr_InsertarCADENA(arr_cadena_t *h, ULong pos, const char *cadena) { inserta(h, pos, cadena); }
+void arr_InsertarCADENA_u(arr_cadena_u_t *h, ULong pos, const wchar16_t *cadena) { inserta(h, pos, cadena); }
+void arr_InsertarULong(arr_ulong_t *h, ULong pos, ULong valor) { inserta(h, pos, valor); }
+void arr_InsertarDouble(arr_double_t *h, ULong pos, double valor) { inserta(h, pos, valor); }
+void arr_InsertarPunteroConTipo(arr_puntero_t *h, ULong pos, void *puntero) { inserta(h, pos, puntero); }
+
+void arr_BorrarCADENA(arr_cadena_t *h, ULong pos) { borra(h, pos); }
+void arr_BorrarCADENA_u(arr_cadena_u_t *h, ULong pos) { borra(h, pos); }
+void arr_BorrarULong(arr_ulong_t *h, ULong pos) { borra(h, pos); }
+void arr_BorrarDouble(arr_double_t *h, ULong pos) { borra(h, pos); }
+void arr_BorrarPuntero(arr_puntero_t *h, ULong pos) { borra(h, pos, NoSuelta{}); }
+void arr_BorrarEstructuraConTipo(arr_puntero_t *h, ULong pos, arr_fnc_libera libera) { borra(h, pos, SueltaCon{libera}); }
+
+void arr_ReduceTamanyoCADENA(arr_cadena_t *h, ULong n) { reduce(h, n); }
+void arr_ReduceTamanyoCADENA_u(arr_cadena_u_t *h, ULong n) { reduce(h, n); }
+void arr_ReduceTamanyoULong(arr_ulong_t *h, ULong n) { reduce(h, n); }
+void arr_ReduceTamanyoDouble(arr_double_t *h, ULong n) { reduce(h, n); }
+void arr_ReduceTamanyoEstructurasConTipoConst(arr_puntero_t *h, ULong n) { reduce(h, n, NoSuelta{}); }
+void arr_ReduceTamanyoEstructurasConTipo(arr_puntero_t *h, ULong n, arr_fnc_libera libera) { reduce(h, n, SueltaCon{libera}); }
+
+void arr_QSortCADENA(arr_cadena_t *h, arr_fnc_compara_cadena compara) { ordena(h, compara); }
+void arr_QSortCADENA_u(arr_cadena_u_t *h, arr_fnc_compara_cadena_u compara) { ordena(h, compara); }
+
+booleano_t arr_SonIgualesCADENA(const arr_cadena_t *a, const arr_cadena_t *b, arr_fnc_iguales_cadena iguales) {
+    return son_iguales(a, b, IgualesCadena<char, arr_fnc_iguales_cadena>{iguales});
+}
+booleano_t arr_SonIgualesCADENA_u(const arr_cadena_u_t *a, const arr_cadena_u_t *b, arr_fnc_iguales_cadena_u iguales) {
+    return son_iguales(a, b, IgualesCadena<wchar16_t, arr_fnc_iguales_cadena_u>{iguales});
+}
+booleano_t arr_SonIgualesULong(const arr_ulong_t *a, const arr_ulong_t *b) { return son_iguales(a, b, iguales_ulong); }
+booleano_t arr_SonIgualesDoubleConTolerancia(const arr_double_t *a, const arr_double_t *b, double tolerancia) {
+    return son_iguales(a, b, IgualesConTolerancia{tolerancia});
+}
+
+booleano_t arr_ExisteULong(const arr_ulong_t *h, ULong valor, arr_fnc_iguales_ulong iguales, ULong *pos) {
+    return existe_valor(h, valor, iguales, pos, false);
+}
+booleano_t arr_ExisteUnicoULong(const arr_ulong_t *h, ULong valor, arr_fnc_iguales_ulong iguales, ULong *pos) {
+    return existe_valor(h, valor, iguales, pos, true);
+}
+ULong arr_BuscarULong(const arr_ulong_t *h, ULong valor, arr_fnc_iguales_ulong iguales) { return busca(h, valor, iguales); }
+
+ULong debugarr_elems(const void *h) { return debug_elems(h); }
+
+}  // extern "C"
