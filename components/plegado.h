@@ -1,0 +1,94 @@
+// Case folding and the comparisons built on it, for narrow (Windows-1252)
+// and wide (16-bit code unit) strings.
+//
+// One body serves the four modes: every routine below is a template over the
+// character type and a fold policy, DistingueCaso (each unit as it is) or
+// IgnoraCaso (each unit folded to lower case). A mode compares two strings
+// by their units, after the policy has been applied, as unsigned values in
+// lexicographic order, a proper prefix first. Equality is "compares equal"
+// and the prefix test compares the prefix with the start of the text unit
+// by unit, so in each mode the strings that begin with a prefix form one
+// contiguous run of the order.
+//
+// Everything is inline, so that callers on a hot path can have the
+// comparison inlined. Internal header: not installed.
+#pragma once
+
+#include <cstdint>
+
+#include "vtipos.h"
+
+namespace plegado {
+
+#include "plegado_unicode.inc"
+
+// Windows-1252 lower case: A-Z, 0xC0-0xDE except 0xD7 (multiplication sign),
+// and the four letters whose pairs lie in 0x80-0x9F. 0xDF, 0xB5 and the
+// other lower-case letters have no upper case here and stay as they are.
+inline unsigned char plegar(unsigned char c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+        return static_cast<unsigned char>(c + 0x20);
+    switch (c) {
+    case 0x8A: return 0x9A;  // S caron
+    case 0x8C: return 0x9C;  // OE
+    case 0x8E: return 0x9E;  // Z caron
+    case 0x9F: return 0xFF;  // Y diaeresis
+    default: return c;
+    }
+}
+
+// Unicode simple case folding of one code unit. Surrogates are left alone, so
+// a supplementary character is compared by its raw code units.
+inline wchar16_t plegar(wchar16_t c) {
+    const auto u = static_cast<std::uint32_t>(c);
+    const std::uint32_t delta = kPlegadoDeltas[kPlegadoIndice[u >> kPlegadoBitsBajos]][u & kPlegadoMascara];
+    return static_cast<wchar16_t>((u + delta) & 0xFFFFu);
+}
+
+// The unit of a string as an unsigned value: narrow strings are read as
+// unsigned bytes, whatever the signedness of char.
+inline unsigned char unidad(char c) { return static_cast<unsigned char>(c); }
+inline unsigned char unidad(unsigned char c) { return c; }
+inline wchar16_t unidad(wchar16_t c) { return c; }
+
+// Fold policies.
+struct DistingueCaso {
+    template <class U>
+    static U aplica(U u) {
+        return u;
+    }
+};
+struct IgnoraCaso {
+    template <class U>
+    static U aplica(U u) {
+        return plegar(u);
+    }
+};
+
+// Three-valued order of a and b under the policy. Neither may be null.
+template <class Politica, class C>
+comparac_t compara(const C *a, const C *b) {
+    for (;; ++a, ++b) {
+        const auto x = Politica::aplica(unidad(*a));
+        const auto y = Politica::aplica(unidad(*b));
+        if (x != y) return x < y ? comparac_PRIMERO_MENOR : comparac_PRIMERO_MAYOR;
+        if (*a == C{}) return comparac_IGUALES;
+    }
+}
+
+template <class Politica, class C>
+bool iguales(const C *a, const C *b) {
+    return compara<Politica>(a, b) == comparac_IGUALES;
+}
+
+// Whether texto begins with prefijo under the policy. Neither may be null.
+// The end of texto never matches a unit of prefijo, since no unit but the
+// terminator folds to it.
+template <class Politica, class C>
+bool comienza_por(const C *texto, const C *prefijo) {
+    for (; *prefijo != C{}; ++texto, ++prefijo)
+        if (Politica::aplica(unidad(*texto)) != Politica::aplica(unidad(*prefijo))) return false;
+    return true;
+}
+
+}  // namespace plegado

@@ -1,0 +1,202 @@
+// vornstr: narrow and wide strings.
+//
+// The comparisons are thin forwards to the generic routines of plegado.h,
+// after the null checks: a null string is reported and taken as "". Every
+// string made here is allocated with memoria::reserva, as are vecbase's
+// copies, so that vornstr_destruye and widestr_nousar_destruye free both.
+#include "vornstr.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "memoria.h"
+#include "plegado.h"
+#include "voassert.h"
+
+namespace {
+
+constexpr const char *kFuente = "vornstr (VORNTOOLS.DLL)";
+
+// The string itself, or "" once a null one has been reported under texto.
+template <class C>
+const C *o_vacia(const C *cadena, const char *texto, const char *fuente, ULong linea) {
+    static constexpr C vacia[1] = {};
+    if (cadena != nullptr) return cadena;
+    error_interno(texto, fuente, linea, 0);
+    return vacia;
+}
+
+#define O_VACIA(cadena) o_vacia((cadena), "(" #cadena ") != NULL", kFuente, static_cast<ULong>(__LINE__))
+#define O_VACIA_EN(cadena, fuente, linea) o_vacia((cadena), "(" #cadena ") != NULL", (fuente), (linea))
+
+booleano_t booleano(bool b) { return b ? CIERTO : FALSO; }
+
+template <class C>
+C *copia_inicial(const C *texto, uint16_t n) {
+    std::size_t longitud = 0;
+    while (longitud < n && texto[longitud] != C{}) ++longitud;
+    auto *copia = static_cast<C *>(memoria::reserva((longitud + 1) * sizeof(C)));
+    std::memcpy(copia, texto, longitud * sizeof(C));
+    copia[longitud] = C{};
+    return copia;
+}
+
+template <class C>
+void libera(C **cadena) {
+    if (*cadena == nullptr) return;
+    memoria::libera(*cadena);
+    *cadena = nullptr;
+}
+
+using plegado::DistingueCaso;
+using plegado::IgnoraCaso;
+
+}  // namespace
+
+extern "C" {
+
+char *nousar_formatea(const char *formato, ...) {
+    if (formato == nullptr) {
+        error_interno("(formato) != NULL", kFuente, static_cast<ULong>(__LINE__), 0);
+        return copia_inicial("", 0);
+    }
+    std::va_list valores;
+    va_start(valores, formato);
+    std::va_list para_medir;
+    va_copy(para_medir, valores);
+    const int longitud = std::vsnprintf(nullptr, 0, formato, para_medir);
+    va_end(para_medir);
+    if (longitud < 0) {
+        // An encoding error: nothing sensible to return but "".
+        va_end(valores);
+        return copia_inicial("", 0);
+    }
+    const auto bytes = static_cast<std::size_t>(longitud) + 1;
+    auto *texto = static_cast<char *>(memoria::reserva(bytes));
+    std::vsnprintf(texto, bytes, formato, valores);
+    va_end(valores);
+    return texto;
+}
+
+void vornstr_destruye(char **cadena) {
+    if (cadena == nullptr) {
+        error_interno("(cadena) != NULL", kFuente, static_cast<ULong>(__LINE__), 0);
+        return;
+    }
+    libera(cadena);
+}
+
+// --- Narrow strings. ---------------------------------------------------
+
+comparac_t cad_cadenas_compara(const char *a, const char *b) {
+    a = O_VACIA(a);
+    b = O_VACIA(b);
+    return plegado::compara<IgnoraCaso>(a, b);
+}
+
+comparac_t cad_cadenas_compara_distinguiendo_may_y_min(const char *a, const char *b) {
+    a = O_VACIA(a);
+    b = O_VACIA(b);
+    return plegado::compara<DistingueCaso>(a, b);
+}
+
+booleano_t cad_cadenas_iguales_may_o_min(const char *a, const char *b) {
+    a = O_VACIA(a);
+    b = O_VACIA(b);
+    return booleano(plegado::iguales<IgnoraCaso>(a, b));
+}
+
+booleano_t cad_cadenas_iguales(const char *a, const char *b) {
+    a = O_VACIA(a);
+    b = O_VACIA(b);
+    return booleano(plegado::iguales<DistingueCaso>(a, b));
+}
+
+booleano_t cad_es_subcadena_inicial_may_o_min(const char *texto, const char *prefijo) {
+    texto = O_VACIA(texto);
+    prefijo = O_VACIA(prefijo);
+    return booleano(plegado::comienza_por<IgnoraCaso>(texto, prefijo));
+}
+
+booleano_t cad_es_subcadena_inicial(const char *texto, const char *prefijo) {
+    texto = O_VACIA(texto);
+    prefijo = O_VACIA(prefijo);
+    return booleano(plegado::comienza_por<DistingueCaso>(texto, prefijo));
+}
+
+char *cad_subcadena_inicial(const char *texto, uint16_t n) {
+    texto = O_VACIA(texto);
+    return copia_inicial(texto, n);
+}
+
+// --- Wide strings, callback form: reports name this module. -------------
+
+comparac_t widestr_fun_compara(const wchar16_t *a, const wchar16_t *b) {
+    a = O_VACIA(a);
+    b = O_VACIA(b);
+    return plegado::compara<IgnoraCaso>(a, b);
+}
+
+comparac_t widestr_fun_compara_distinguiendo_may_y_min(const wchar16_t *a, const wchar16_t *b) {
+    a = O_VACIA(a);
+    b = O_VACIA(b);
+    return plegado::compara<DistingueCaso>(a, b);
+}
+
+booleano_t widestr_fun_cadenas_iguales_may_o_min(const wchar16_t *a, const wchar16_t *b) {
+    a = O_VACIA(a);
+    b = O_VACIA(b);
+    return booleano(plegado::iguales<IgnoraCaso>(a, b));
+}
+
+booleano_t widestr_fun_cadenas_iguales(const wchar16_t *a, const wchar16_t *b) {
+    a = O_VACIA(a);
+    b = O_VACIA(b);
+    return booleano(plegado::iguales<DistingueCaso>(a, b));
+}
+
+// --- Wide strings: reports name the caller's place. ---------------------
+
+comparac_t widestr_nousar_compara(const wchar16_t *a, const wchar16_t *b, const char *fuente, ULong linea) {
+    a = O_VACIA_EN(a, fuente, linea);
+    b = O_VACIA_EN(b, fuente, linea);
+    return plegado::compara<IgnoraCaso>(a, b);
+}
+
+comparac_t widestr_nousar_compara_distinguiendo_may_y_min(const wchar16_t *a, const wchar16_t *b,
+                                                          const char *fuente, ULong linea) {
+    a = O_VACIA_EN(a, fuente, linea);
+    b = O_VACIA_EN(b, fuente, linea);
+    return plegado::compara<DistingueCaso>(a, b);
+}
+
+booleano_t widestr_nousar_es_subcadena_inicial_may_o_min(const wchar16_t *texto, const wchar16_t *prefijo,
+                                                         const char *fuente, ULong linea) {
+    texto = O_VACIA_EN(texto, fuente, linea);
+    prefijo = O_VACIA_EN(prefijo, fuente, linea);
+    return booleano(plegado::comienza_por<IgnoraCaso>(texto, prefijo));
+}
+
+booleano_t widestr_nousar_es_subcadena_inicial(const wchar16_t *texto, const wchar16_t *prefijo,
+                                               const char *fuente, ULong linea) {
+    texto = O_VACIA_EN(texto, fuente, linea);
+    prefijo = O_VACIA_EN(prefijo, fuente, linea);
+    return booleano(plegado::comienza_por<DistingueCaso>(texto, prefijo));
+}
+
+wchar16_t *widestr_nousar_subcadena_inicial(const wchar16_t *texto, uint16_t n, const char *fuente,
+                                            ULong linea) {
+    texto = O_VACIA_EN(texto, fuente, linea);
+    return copia_inicial(texto, n);
+}
+
+void widestr_nousar_destruye(wchar16_t **cadena, const char *fuente, ULong linea) {
+    if (cadena == nullptr) {
+        error_interno("(cadena) != NULL", fuente, linea, 0);
+        return;
+    }
+    libera(cadena);
+}
+
+}  // extern "C"
