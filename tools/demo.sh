@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds everything in release, installs it into build/release/stage, builds
+# the examples against that installation and runs the demo.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools/deps.sh
+cmake --preset release
+cmake --build --preset release
+cmake --install build/release --prefix build/release/stage
+cmake -S examples -B build/release/examples -G Ninja -DCMAKE_PREFIX_PATH="$PWD/build/release/stage"
+cmake --build build/release/examples
+build/release/examples/demo_aulonord
