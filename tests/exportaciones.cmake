@@ -1,6 +1,8 @@
-# Compares the dynamic symbols that a shared library defines with the names
-# listed in a module-definition file: the library must export exactly those.
-# Arguments: -DBIBLIOTECA=<library> -DDEF=<.def file> -DNM=<nm>
+# Compares what a shared library exports with the names listed in a
+# module-definition file: the library must export exactly those.
+# Arguments: -DBIBLIOTECA=<library> -DDEF=<.def file>
+#   -DHERRAMIENTA=<tool and its options>: "nm -D --defined-only" for an ELF
+#   library, "objdump -p" for a DLL, whose export name table it reads.
 file(STRINGS ${DEF} lineas)
 set(esperados "")
 foreach(linea IN LISTS lineas)
@@ -9,15 +11,25 @@ foreach(linea IN LISTS lineas)
   endif()
 endforeach()
 
-execute_process(COMMAND ${NM} -D --defined-only ${BIBLIOTECA} OUTPUT_VARIABLE salida RESULT_VARIABLE rc)
+separate_arguments(HERRAMIENTA)
+execute_process(COMMAND ${HERRAMIENTA} ${BIBLIOTECA} OUTPUT_VARIABLE salida RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "${NM} failed on ${BIBLIOTECA}")
+  message(FATAL_ERROR "${HERRAMIENTA} failed on ${BIBLIOTECA}")
 endif()
-string(REPLACE "\n" ";" lineas_nm "${salida}")
+string(REPLACE "\n" ";" lineas_salida "${salida}")
 set(exportados "")
-foreach(linea IN LISTS lineas_nm)
-  # Absolute symbols are the version nodes that a version script adds.
-  if(NOT linea MATCHES "^[0-9a-fA-F]* A " AND linea MATCHES "^[0-9a-fA-F]+ [A-Za-z] ([^ @]+)")
+set(en_tabla_pe FALSE)
+foreach(linea IN LISTS lineas_salida)
+  if(linea MATCHES "\\[Ordinal/Name Pointer\\] Table")
+    set(en_tabla_pe TRUE)
+  elseif(en_tabla_pe)
+    if(linea MATCHES "^[ \t]*\\[ *[0-9]+\\] ([^ ]+)")
+      list(APPEND exportados ${CMAKE_MATCH_1})
+    else()
+      set(en_tabla_pe FALSE)
+    endif()
+  # nm: absolute symbols are the version nodes that a version script adds.
+  elseif(NOT linea MATCHES "^[0-9a-fA-F]* A " AND linea MATCHES "^[0-9a-fA-F]+ [A-Za-z] ([^ @]+)")
     list(APPEND exportados ${CMAKE_MATCH_1})
   endif()
 endforeach()

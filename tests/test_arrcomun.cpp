@@ -20,11 +20,14 @@ const char *const kMensaje = "\xBF" "Estas insertando elementos repetidos en un 
 
 // The test mode, as the searches see it.
 bool g_modo_prueba = false;
-int g_consultas_modo = 0;
 
 }  // namespace
 
 #if defined(__ELF__)
+namespace {
+int g_consultas_modo = 0;
+}  // namespace
+
 // Stands in for the component's flag in this executable, so that the tests
 // can tell when it is asked.
 extern "C" booleano_t env_esta_definido_ENPRUEBA(void) {

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds and runs the whole test suite: g++ release, clang, and g++ with the
-# address and undefined-behaviour sanitizers.
+# Builds and runs the whole test suite: g++ release, clang (with the fuzzer),
+# g++ with the address and undefined-behaviour sanitizers, and the 64-bit
+# Windows DLL cross-built with mingw-w64, its tests run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/deps.sh
-for preset in release clang debug-asan; do
+for preset in release clang debug-asan mingw; do
   echo "=== ${preset}"
   cmake --workflow --preset "${preset}"
 done
