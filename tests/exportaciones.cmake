@@ -3,13 +3,8 @@
 # Arguments: -DBIBLIOTECA=<library> -DDEF=<.def file>
 #   -DHERRAMIENTA=<tool and its options>: "nm -D --defined-only" for an ELF
 #   library, "objdump -p" for a DLL, whose export name table it reads.
-file(STRINGS ${DEF} lineas)
-set(esperados "")
-foreach(linea IN LISTS lineas)
-  if(linea MATCHES "^[ \t]+([A-Za-z_][A-Za-z0-9_]*)")
-    list(APPEND esperados ${CMAKE_MATCH_1})
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/nombres_def.cmake)
+veldo_nombres_def(${DEF} esperados)
 
 separate_arguments(HERRAMIENTA)
 execute_process(COMMAND ${HERRAMIENTA} ${BIBLIOTECA} OUTPUT_VARIABLE salida RESULT_VARIABLE rc)
