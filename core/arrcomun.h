@@ -51,6 +51,33 @@ inline bool verifica_repetidos(bool condicion, const char *texto, int linea) {
 // it cannot wrap past 2^31 elements.
 inline ULong punto_medio(ULong pos1, ULong pos2) { return pos1 + (pos2 - pos1) / 2; }
 
+// The range [pos1, pos2] of a sequence of n >= 2 elements, with the
+// comparisons at its ends: both ends are fetched before either is compared.
+struct Rango {
+    ULong pos1;
+    ULong pos2;
+    comparac_t comp1;
+    comparac_t comp2;
+};
+
+template <class S>
+Rango extremos(const S &s, ULong n) {
+    const auto primero = s.get(0);
+    const auto ultimo = s.get(n - 1);
+    const comparac_t comp1 = s.compara(primero);
+    return {0, n - 1, comp1, s.compara(ultimo)};
+}
+
+// One halving step's probe: the midpoint of pos1 < pos2 - 1, fetched and
+// compared.
+template <class S>
+comparac_t sondea_medio(const S &s, ULong pos1, ULong pos2, ULong &pos_medio) {
+    pos_medio = punto_medio(pos1, pos2);
+    VERIFICA(pos_medio > pos1);
+    VERIFICA(pos_medio < pos2);
+    return s.compara(s.get(pos_medio));
+}
+
 inline ULong termina_busqueda(ULong pos, comparac_t comp, booleano_t *encontrado) {
     const bool hallado = comp != comparac_PRIMERO_MENOR && comp != comparac_PRIMERO_MAYOR;
     if (VERIFICA_NO_NULO(encontrado)) *encontrado = hallado ? CIERTO : FALSO;
@@ -63,12 +90,7 @@ ULong busca(const S &s, booleano_t admite_repetidos, booleano_t *encontrado) {
     if (n == 0) return termina_busqueda(0, comparac_PRIMERO_MENOR, encontrado);
     if (n == 1) return termina_busqueda(0, s.compara(s.get(0)), encontrado);
 
-    ULong pos1 = 0;
-    ULong pos2 = n - 1;
-    const auto primero = s.get(pos1);
-    const auto ultimo = s.get(pos2);
-    comparac_t comp1 = s.compara(primero);
-    comparac_t comp2 = s.compara(ultimo);
+    auto [pos1, pos2, comp1, comp2] = extremos(s, n);
     while (pos1 != pos2) {
         if (comp1 == comparac_IGUALES || comp1 == comparac_PRIMERO_MAYOR) {
             if (admite_repetidos == CIERTO)
@@ -91,10 +113,8 @@ ULong busca(const S &s, booleano_t admite_repetidos, booleano_t *encontrado) {
             comp1 = comp2;
             break;
         }
-        const ULong pos_medio = punto_medio(pos1, pos2);
-        VERIFICA(pos_medio > pos1);
-        VERIFICA(pos_medio < pos2);
-        const comparac_t comp_medio = s.compara(s.get(pos_medio));
+        ULong pos_medio;
+        const comparac_t comp_medio = sondea_medio(s, pos1, pos2, pos_medio);
         if (comp_medio == comparac_IGUALES) {
             if (admite_repetidos == FALSO) VERIFICA_REPETIDOS(comp2 == comparac_PRIMERO_MAYOR);
             pos2 = pos_medio;
@@ -125,12 +145,7 @@ ULong posicion_insercion(const S &s) {
     if (n == 0) return 0;
     if (n == 1) return termina_insercion(0, s.compara(s.get(0)));
 
-    ULong pos1 = 0;
-    ULong pos2 = n - 1;
-    const auto primero = s.get(pos1);
-    const auto ultimo = s.get(pos2);
-    comparac_t comp1 = s.compara(primero);
-    comparac_t comp2 = s.compara(ultimo);
+    auto [pos1, pos2, comp1, comp2] = extremos(s, n);
     while (pos1 != pos2) {
         if (comp1 == comparac_PRIMERO_MAYOR) {
             VERIFICA(comp2 == comparac_PRIMERO_MAYOR);
@@ -148,10 +163,8 @@ ULong posicion_insercion(const S &s) {
             comp2 = comp1;
             break;
         }
-        const ULong pos_medio = punto_medio(pos1, pos2);
-        VERIFICA(pos_medio > pos1);
-        VERIFICA(pos_medio < pos2);
-        const comparac_t comp_medio = s.compara(s.get(pos_medio));
+        ULong pos_medio;
+        const comparac_t comp_medio = sondea_medio(s, pos1, pos2, pos_medio);
         if (comp_medio == comparac_PRIMERO_MAYOR) {
             pos2 = pos_medio;
             comp2 = comp_medio;
