@@ -27,7 +27,6 @@ const C *o_vacia(const C *cadena, const char *texto, const char *fuente, ULong l
     return vacia;
 }
 
-#define O_VACIA(cadena) o_vacia((cadena), "(" #cadena ") != NULL", kFuente, static_cast<ULong>(__LINE__))
 #define O_VACIA_EN(cadena, fuente, linea) o_vacia((cadena), "(" #cadena ") != NULL", (fuente), (linea))
 
 booleano_t booleano(bool b) { return b ? CIERTO : FALSO; }
@@ -51,6 +50,37 @@ void libera(C **cadena) {
 
 using plegado::DistingueCaso;
 using plegado::IgnoraCaso;
+
+// The comparisons behind every exported form, each reporting a null string
+// under the source tag and line it is given.
+template <class Politica, class C>
+comparac_t compara(const C *a, const C *b, const char *fuente, ULong linea) {
+    a = O_VACIA_EN(a, fuente, linea);
+    b = O_VACIA_EN(b, fuente, linea);
+    return plegado::compara<Politica>(a, b);
+}
+
+template <class Politica, class C>
+booleano_t iguales(const C *a, const C *b, const char *fuente, ULong linea) {
+    a = O_VACIA_EN(a, fuente, linea);
+    b = O_VACIA_EN(b, fuente, linea);
+    return booleano(plegado::iguales<Politica>(a, b));
+}
+
+template <class Politica, class C>
+booleano_t comienza_por(const C *texto, const C *prefijo, const char *fuente, ULong linea) {
+    texto = O_VACIA_EN(texto, fuente, linea);
+    prefijo = O_VACIA_EN(prefijo, fuente, linea);
+    return booleano(plegado::comienza_por<Politica>(texto, prefijo));
+}
+
+template <class C>
+C *subcadena_inicial(const C *texto, uint16_t n, const char *fuente, ULong linea) {
+    return copia_inicial(O_VACIA_EN(texto, fuente, linea), n);
+}
+
+// This module's own place, for the forms whose reports name it.
+#define AQUI kFuente, static_cast<ULong>(__LINE__)
 
 }  // namespace
 
@@ -89,106 +119,66 @@ void vornstr_destruye(char **cadena) {
 
 // --- Narrow strings. ---------------------------------------------------
 
-comparac_t cad_cadenas_compara(const char *a, const char *b) {
-    a = O_VACIA(a);
-    b = O_VACIA(b);
-    return plegado::compara<IgnoraCaso>(a, b);
-}
+comparac_t cad_cadenas_compara(const char *a, const char *b) { return compara<IgnoraCaso>(a, b, AQUI); }
 
 comparac_t cad_cadenas_compara_distinguiendo_may_y_min(const char *a, const char *b) {
-    a = O_VACIA(a);
-    b = O_VACIA(b);
-    return plegado::compara<DistingueCaso>(a, b);
+    return compara<DistingueCaso>(a, b, AQUI);
 }
 
-booleano_t cad_cadenas_iguales_may_o_min(const char *a, const char *b) {
-    a = O_VACIA(a);
-    b = O_VACIA(b);
-    return booleano(plegado::iguales<IgnoraCaso>(a, b));
-}
+booleano_t cad_cadenas_iguales_may_o_min(const char *a, const char *b) { return iguales<IgnoraCaso>(a, b, AQUI); }
 
-booleano_t cad_cadenas_iguales(const char *a, const char *b) {
-    a = O_VACIA(a);
-    b = O_VACIA(b);
-    return booleano(plegado::iguales<DistingueCaso>(a, b));
-}
+booleano_t cad_cadenas_iguales(const char *a, const char *b) { return iguales<DistingueCaso>(a, b, AQUI); }
 
 booleano_t cad_es_subcadena_inicial_may_o_min(const char *texto, const char *prefijo) {
-    texto = O_VACIA(texto);
-    prefijo = O_VACIA(prefijo);
-    return booleano(plegado::comienza_por<IgnoraCaso>(texto, prefijo));
+    return comienza_por<IgnoraCaso>(texto, prefijo, AQUI);
 }
 
 booleano_t cad_es_subcadena_inicial(const char *texto, const char *prefijo) {
-    texto = O_VACIA(texto);
-    prefijo = O_VACIA(prefijo);
-    return booleano(plegado::comienza_por<DistingueCaso>(texto, prefijo));
+    return comienza_por<DistingueCaso>(texto, prefijo, AQUI);
 }
 
-char *cad_subcadena_inicial(const char *texto, uint16_t n) {
-    texto = O_VACIA(texto);
-    return copia_inicial(texto, n);
-}
+char *cad_subcadena_inicial(const char *texto, uint16_t n) { return subcadena_inicial(texto, n, AQUI); }
 
 // --- Wide strings, callback form: reports name this module. -------------
 
-comparac_t widestr_fun_compara(const wchar16_t *a, const wchar16_t *b) {
-    a = O_VACIA(a);
-    b = O_VACIA(b);
-    return plegado::compara<IgnoraCaso>(a, b);
-}
+comparac_t widestr_fun_compara(const wchar16_t *a, const wchar16_t *b) { return compara<IgnoraCaso>(a, b, AQUI); }
 
 comparac_t widestr_fun_compara_distinguiendo_may_y_min(const wchar16_t *a, const wchar16_t *b) {
-    a = O_VACIA(a);
-    b = O_VACIA(b);
-    return plegado::compara<DistingueCaso>(a, b);
+    return compara<DistingueCaso>(a, b, AQUI);
 }
 
 booleano_t widestr_fun_cadenas_iguales_may_o_min(const wchar16_t *a, const wchar16_t *b) {
-    a = O_VACIA(a);
-    b = O_VACIA(b);
-    return booleano(plegado::iguales<IgnoraCaso>(a, b));
+    return iguales<IgnoraCaso>(a, b, AQUI);
 }
 
 booleano_t widestr_fun_cadenas_iguales(const wchar16_t *a, const wchar16_t *b) {
-    a = O_VACIA(a);
-    b = O_VACIA(b);
-    return booleano(plegado::iguales<DistingueCaso>(a, b));
+    return iguales<DistingueCaso>(a, b, AQUI);
 }
 
 // --- Wide strings: reports name the caller's place. ---------------------
 
 comparac_t widestr_nousar_compara(const wchar16_t *a, const wchar16_t *b, const char *fuente, ULong linea) {
-    a = O_VACIA_EN(a, fuente, linea);
-    b = O_VACIA_EN(b, fuente, linea);
-    return plegado::compara<IgnoraCaso>(a, b);
+    return compara<IgnoraCaso>(a, b, fuente, linea);
 }
 
 comparac_t widestr_nousar_compara_distinguiendo_may_y_min(const wchar16_t *a, const wchar16_t *b,
                                                           const char *fuente, ULong linea) {
-    a = O_VACIA_EN(a, fuente, linea);
-    b = O_VACIA_EN(b, fuente, linea);
-    return plegado::compara<DistingueCaso>(a, b);
+    return compara<DistingueCaso>(a, b, fuente, linea);
 }
 
 booleano_t widestr_nousar_es_subcadena_inicial_may_o_min(const wchar16_t *texto, const wchar16_t *prefijo,
                                                          const char *fuente, ULong linea) {
-    texto = O_VACIA_EN(texto, fuente, linea);
-    prefijo = O_VACIA_EN(prefijo, fuente, linea);
-    return booleano(plegado::comienza_por<IgnoraCaso>(texto, prefijo));
+    return comienza_por<IgnoraCaso>(texto, prefijo, fuente, linea);
 }
 
 booleano_t widestr_nousar_es_subcadena_inicial(const wchar16_t *texto, const wchar16_t *prefijo,
                                                const char *fuente, ULong linea) {
-    texto = O_VACIA_EN(texto, fuente, linea);
-    prefijo = O_VACIA_EN(prefijo, fuente, linea);
-    return booleano(plegado::comienza_por<DistingueCaso>(texto, prefijo));
+    return comienza_por<DistingueCaso>(texto, prefijo, fuente, linea);
 }
 
 wchar16_t *widestr_nousar_subcadena_inicial(const wchar16_t *texto, uint16_t n, const char *fuente,
                                             ULong linea) {
-    texto = O_VACIA_EN(texto, fuente, linea);
-    return copia_inicial(texto, n);
+    return subcadena_inicial(texto, n, fuente, linea);
 }
 
 void widestr_nousar_destruye(wchar16_t **cadena, const char *fuente, ULong linea) {
