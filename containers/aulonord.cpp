@@ -13,8 +13,10 @@ namespace {
 
 constexpr const char *kFuente = "aulonord (VELDO.DLL)";
 
-bool valido(const aulonord_t *aulonord) {
-    return VERIFICA_NO_NULO(aulonord) && VERIFICA_NO_NULO(aulonord->valores);
+// The handle check of every operation but destruction, reported at the
+// operation's line.
+bool valido(const aulonord_t *aulonord, Donde donde = AQUI) {
+    return VERIFICA_NO_NULO_EN(aulonord, donde) && VERIFICA_NO_NULO_EN(aulonord->valores, donde);
 }
 
 arrcomun::SecuenciaULong valores_con_clave(const aulonord_t *aulonord, ULong valor) {

@@ -2,21 +2,36 @@
 // the text of the report from the code itself, so the report names the
 // failed expression exactly as written. A module defines kFuente, its
 // source tag, before it uses them. Each evaluates to whether the check held.
+//
+// A report carries the line of the operation that made the check, so that a
+// host can tell the calls apart. A check shared by several operations (a
+// handle check, say) takes a `Donde` parameter defaulted to `AQUI` and
+// checks with the _EN forms: the line reported is then its caller's.
 #pragma once
+
+#include <source_location>
 
 #include "voassert.h"
 #include "vornmem.h"
 
-inline bool verifica_informando(bool condicion, const char *texto, const char *fuente, int linea) {
-    if (!condicion) error_interno(texto, fuente, static_cast<ULong>(linea), 0);
+using Donde = std::source_location;
+#define AQUI std::source_location::current()
+
+inline bool verifica_informando(bool condicion, const char *texto, const char *fuente, ULong linea) {
+    if (!condicion) error_interno(texto, fuente, linea, 0);
     return condicion;
 }
 
-#define VERIFICA_TEXTO(condicion, texto) verifica_informando((condicion), (texto), kFuente, __LINE__)
+#define VERIFICA_TEXTO_EN(condicion, texto, donde) \
+    verifica_informando((condicion), (texto), kFuente, static_cast<ULong>((donde).line()))
+#define VERIFICA_EN(expresion, donde) VERIFICA_TEXTO_EN(expresion, #expresion, donde)
+#define VERIFICA_NO_NULO_EN(puntero, donde) VERIFICA_TEXTO_EN((puntero) != nullptr, "(" #puntero ") != NULL", donde)
 
-#define VERIFICA(expresion) VERIFICA_TEXTO(expresion, #expresion)
-
-#define VERIFICA_NO_NULO(puntero) VERIFICA_TEXTO((puntero) != nullptr, "(" #puntero ") != NULL")
+// Each form stringifies its own argument, so that the text is the code as
+// written, before any macro in it is expanded.
+#define VERIFICA_TEXTO(condicion, texto) VERIFICA_TEXTO_EN(condicion, texto, AQUI)
+#define VERIFICA(expresion) VERIFICA_TEXTO_EN(expresion, #expresion, AQUI)
+#define VERIFICA_NO_NULO(puntero) VERIFICA_TEXTO_EN((puntero) != nullptr, "(" #puntero ") != NULL", AQUI)
 
 // Records go through the memory component, each freed with the size it was
 // allocated with; ownership of a fresh inner array passes to a record by

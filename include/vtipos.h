@@ -35,6 +35,32 @@ typedef char16_t wchar16_t;
 typedef uint_least16_t wchar16_t;
 #endif
 
+/* Text sink of the source-text generators: the caller's two writers, each
+ * called as writer(text, context) with a narrow string and the caller's
+ * context pointer unchanged. The first writes the text and ends the line,
+ * the second writes it and leaves the line open. */
+typedef void (*vtipos_fnc_escr_string)(const char *texto, void *contexto);
+typedef void (*vtipos_fnc_escr_string_sin_salto_de_linea)(const char *texto, void *contexto);
+
+/* Stream callbacks of persistence. The library never touches a stream: it
+ * calls writers as (value, stream context) and readers as (stream context),
+ * passing the caller's context unchanged. How a value is encoded is the
+ * callbacks' business. An array reader returns a new array, which the
+ * library takes over; an array writer must neither change nor keep the
+ * array it is given. An element reader returns a new element. */
+struct arr_ulong;
+struct arr_double;
+typedef void (*vtipos_fnc_graba_uchar)(uint8_t valor, void *flujo);
+typedef uint8_t (*vtipos_fnc_lee_uchar)(void *flujo);
+typedef void (*vtipos_fnc_graba_ulong)(ULong valor, void *flujo);
+typedef ULong (*vtipos_fnc_lee_ulong)(void *flujo);
+typedef void (*vtipos_fnc_graba_arr_ulong)(const struct arr_ulong *arr, void *flujo);
+typedef struct arr_ulong *(*vtipos_fnc_lee_arr_ulong)(void *flujo);
+typedef void (*vtipos_fnc_graba_arr_double)(const struct arr_double *arr, void *flujo);
+typedef struct arr_double *(*vtipos_fnc_lee_arr_double)(void *flujo);
+typedef void (*vtipos_fnc_graba)(const void *elemento, void *flujo);
+typedef void *(*vtipos_fnc_lee)(void *flujo);
+
 /* Symbol export for the two shared libraries. */
 #if defined(_WIN32)
 #define VTIPOS_EXPORTA __declspec(dllexport)

@@ -28,13 +28,19 @@ inline void entorno_modo_prueba(bool activo) {
 #endif
 }
 
+// A report as the handler received it. The line takes no part in equality:
+// tests that care about it read it from the reports they take.
 struct Reporte {
     std::string expresion;
     std::string fuente;
     bool con_mensaje = false;
     std::string mensaje;
+    ULong linea = 0;
 
-    bool operator==(const Reporte &) const = default;
+    bool operator==(const Reporte &o) const {
+        return expresion == o.expresion && fuente == o.fuente && con_mensaje == o.con_mensaje &&
+               mensaje == o.mensaje;
+    }
 };
 
 // Reports without and with a message.
@@ -70,10 +76,11 @@ protected:
     std::vector<Reporte> toma() { return std::exchange(reportes_, {}); }
 
 private:
-    static void captura(const char *expresion, const char *fuente, ULong, const char *mensaje, void *contexto) {
+    static void captura(const char *expresion, const char *fuente, ULong linea, const char *mensaje,
+                        void *contexto) {
         auto *destino = static_cast<std::vector<Reporte> *>(contexto);
         destino->push_back({expresion != nullptr ? expresion : "", fuente != nullptr ? fuente : "",
-                            mensaje != nullptr, mensaje != nullptr ? mensaje : ""});
+                            mensaje != nullptr, mensaje != nullptr ? mensaje : "", linea});
     }
 
     std::vector<Reporte> reportes_;

@@ -120,6 +120,29 @@ TEST_F(Aulonord, ManejadorNuloSeInformaYNoHaceNada) {
     espera({R("(*aulonord) != NULL", kAulonord)});
 }
 
+TEST_F(Aulonord, CadaOperacionInformaEnSuPropiaLinea) {
+    // A host tells the failing call by the report's line: the handle check
+    // of each operation must report from a line of its own.
+    aulonord_t *nulo = nullptr;
+    aulonord_inserta_valor(nulo, 1);
+    aulonord_existe_valor(nulo, 1);
+    aulonord_elimina_valor(nulo, 1);
+    aulonord_eliminar_valores(nulo);
+    aulonord_get_valor(nulo, 0);
+    aulonord_num_valores(nulo);
+    aulonord_valor_referencia(nulo);
+    aulonord_cambia_valor_referencia(nulo, 3);
+    aulonord_destruye(nullptr);
+    std::set<ULong> lineas;
+    const auto reportes = toma();
+    for (const Reporte &r : reportes) {
+        EXPECT_EQ(r, R("(aulonord) != NULL", kAulonord));
+        lineas.insert(r.linea);
+    }
+    EXPECT_EQ(reportes.size(), 9u);
+    EXPECT_EQ(lineas.size(), reportes.size());
+}
+
 TEST_F(Aulonord, RegistroSinArraySeInforma) {
     // The record's layout: the value array first, then the reference value.
     struct {

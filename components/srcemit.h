@@ -1,0 +1,48 @@
+/* srcemit: writing C source text.
+ *
+ * The writers take the caller's text sink (vtipos.h): its context pointer,
+ * passed unchanged to every writer call, and one or both of its writers. */
+#ifndef SRCEMIT_H
+#define SRCEMIT_H
+
+#include "vecbase.h"
+#include "vtipos.h"
+
+VTIPOS_C_INICIO
+
+/* A new narrow string, freed with vornstr_destruye: a C string literal that
+ * denotes exactly the given text, whatever bytes (narrow) or 16-bit code
+ * units (wide) it holds. The wide form gives a literal of the 16-bit wide
+ * type (wchar16_t) on every platform. A null text is reported and taken as
+ * the empty string. */
+VORN_API char *utilagco_dame_cadena_entrecomillada(const char *texto);
+VORN_API char *utilagco_dame_cadena_entrecomillada_u(const wchar16_t *texto);
+
+/* Writes the separation between two generated functions. */
+VORN_API void utilagco_escribe_separacion_funciones(void *contexto, vtipos_fnc_escr_string fncptr_ctxt_escr_string);
+
+/* Writes the head of a generating function, returning tipo_retorno, named
+ * nombre, without parameters, and leaves the line open. */
+VORN_API void utilagco_escribe_definicion_funcion_generacion(
+    const char *tipo_retorno, const char *nombre, booleano_t definicion, void *contexto,
+    vtipos_fnc_escr_string_sin_salto_de_linea fncptr_ctxt_escr_string_sin_salto_de_linea);
+
+/* Writes, under nombre, the definition of a function without parameters that
+ * returns a new array holding the given array's values in order. */
+VORN_API void aulongen_escribe_definicion_c(void *contexto, const char *nombre, booleano_t definicion,
+                                            const arr_ulong_t *arr, vtipos_fnc_escr_string fncptr_ctxt_escr_string,
+                                            vtipos_fnc_escr_string_sin_salto_de_linea
+                                                fncptr_ctxt_escr_string_sin_salto_de_linea);
+VORN_API void adoubgen_escribe_definicion_c(void *contexto, const char *nombre, booleano_t definicion,
+                                            const arr_double_t *arr, const void *reservado,
+                                            vtipos_fnc_escr_string fncptr_ctxt_escr_string,
+                                            vtipos_fnc_escr_string_sin_salto_de_linea
+                                                fncptr_ctxt_escr_string_sin_salto_de_linea);
+
+/* Versions of the text the two array generators write. */
+VORN_API uint16_t aulongen_version_c(void);
+VORN_API uint16_t adoubgen_version_c(void);
+
+VTIPOS_C_FIN
+
+#endif /* SRCEMIT_H */
