@@ -1,18 +1,10 @@
-/* A tour of the ordered unsigned-long set from C: fill it, query it, keep a
- * reference value, break a precondition on purpose and see the report reach
- * the host program's own handler. */
+/* The ordered unsigned-long set: fill it, query it, keep a reference value,
+ * and break a precondition on purpose. */
 #include <stdio.h>
 
 #include <aulonord.h>
-#include <voassert.h>
 
-static void muestra_reporte(const char *expresion, const char *fuente, ULong linea, const char *mensaje,
-                            void *contexto) {
-    unsigned *cuenta = contexto;
-    ++*cuenta;
-    printf("  report: \"%s\" from %s, line %lu%s%s\n", expresion, fuente, (unsigned long)linea,
-           mensaje != NULL ? ": " : "", mensaje != NULL ? mensaje : "");
-}
+#include "demo.h"
 
 static void lista(const aulonord_t *set) {
     ULong i;
@@ -21,14 +13,12 @@ static void lista(const aulonord_t *set) {
     printf("  (reference %lu)\n", (unsigned long)aulonord_valor_referencia(set));
 }
 
-int main(void) {
+unsigned demo_aulonord(void) {
     static const ULong entrada[] = {42, 7, 0xFFFFFFFFu, 19, 3, 1000};
-    unsigned reportes = 0;
     aulonord_t *set;
     size_t i;
 
-    voassert_instala_manejador(muestra_reporte, &reportes);
-
+    printf("== The ordered set of unsigned numbers\n");
     set = aulonord_crea(2026);
     for (i = 0; i < sizeof entrada / sizeof entrada[0]; ++i) aulonord_inserta_valor(set, entrada[i]);
     printf("After inserting 42 7 4294967295 19 3 1000:\n");
@@ -51,7 +41,5 @@ int main(void) {
 
     aulonord_destruye(&set);
     printf("Destroyed; the handle is now %s.\n", set == NULL ? "null" : "not null");
-
-    voassert_instala_manejador(NULL, NULL);
-    return reportes == 1 && set == NULL ? 0 : 1;
+    return 1;
 }

@@ -1,5 +1,8 @@
-# Installs the build into a fresh prefix and builds the C demo against it
-# twice, through the CMake package and through pkg-config, and runs both.
+# Installs the build into a fresh prefix and builds programs against it as a
+# user would, through the CMake package and through pkg-config, and runs
+# them: the C demo, and a program that calls only the set, built with the
+# C compiler's defaults (Debian's links "as needed", so that program names
+# libveldo alone). Then moves the prefix and builds against it again.
 # Arguments: -DBUILD=<build dir> -DFUENTES=<source dir> -DDESTINO=<scratch dir>
 #            -DCC=<C compiler> -DPKGCONFIG=<pkg-config>
 file(REMOVE_RECURSE ${DESTINO})
@@ -12,22 +15,46 @@ function(ejecuta)
   set(SALIDA "${salida}" PARENT_SCOPE)
 endfunction()
 
-ejecuta(${CMAKE_COMMAND} --install ${BUILD} --prefix ${DESTINO}/prefijo)
+# Builds and runs a project of the sources against the prefix's CMake package.
+function(por_cmake proyecto programa prefijo)
+  set(dir ${DESTINO}/cmake_${programa})
+  ejecuta(${CMAKE_COMMAND} -S ${proyecto} -B ${dir} -G Ninja -DCMAKE_C_COMPILER=${CC}
+          -DCMAKE_PREFIX_PATH=${prefijo})
+  ejecuta(${CMAKE_COMMAND} --build ${dir})
+  ejecuta(${dir}/${programa})
+  message(STATUS "${SALIDA}")
+endfunction()
 
-ejecuta(${CMAKE_COMMAND} -S ${FUENTES}/examples -B ${DESTINO}/cmake -G Ninja -DCMAKE_C_COMPILER=${CC}
-        -DCMAKE_PREFIX_PATH=${DESTINO}/prefijo)
-ejecuta(${CMAKE_COMMAND} --build ${DESTINO}/cmake)
-ejecuta(${DESTINO}/cmake/demo_aulonord)
-message(STATUS "${SALIDA}")
+# Builds and runs the sources with the compile and link flags of the prefix's
+# pkg-config file, plus an rpath to its library folder.
+function(por_pkgconfig prefijo programa)
+  file(GLOB_RECURSE pc ${prefijo}/veldo.pc)
+  get_filename_component(pcdir "${pc}" DIRECTORY)
+  set(ENV{PKG_CONFIG_PATH} ${pcdir})
+  ejecuta(${PKGCONFIG} --cflags --libs veldo)
+  string(STRIP "${SALIDA}" banderas)
+  separate_arguments(banderas UNIX_COMMAND "${banderas}")
+  ejecuta(${PKGCONFIG} --variable=libdir veldo)
+  string(STRIP "${SALIDA}" libdir)
+  ejecuta(${CC} ${ARGN} ${banderas} -Wl,-rpath,${libdir} -o ${DESTINO}/${programa})
+  ejecuta(${DESTINO}/${programa})
+  message(STATUS "${SALIDA}")
+endfunction()
 
-file(GLOB_RECURSE pc ${DESTINO}/prefijo/veldo.pc)
-get_filename_component(pcdir "${pc}" DIRECTORY)
-set(ENV{PKG_CONFIG_PATH} ${pcdir})
-ejecuta(${PKGCONFIG} --cflags --libs veldo)
-string(STRIP "${SALIDA}" banderas)
-separate_arguments(banderas UNIX_COMMAND "${banderas}")
-ejecuta(${PKGCONFIG} --variable=libdir veldo)
-string(STRIP "${SALIDA}" libdir)
-ejecuta(${CC} -std=c99 -Wall -Wextra -Wpedantic -Werror ${FUENTES}/examples/demo_aulonord.c ${banderas}
-        -Wl,-rpath,${libdir} -o ${DESTINO}/demo_pkgconfig)
-ejecuta(${DESTINO}/demo_pkgconfig)
+set(prefijo ${DESTINO}/prefijo)
+ejecuta(${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefijo})
+
+file(STRINGS ${FUENTES}/examples/CMakeLists.txt demo_lista REGEX "^set\\(VELDO_DEMO_FUENTES ")
+string(REGEX REPLACE "^set\\(VELDO_DEMO_FUENTES (.*)\\)$" "\\1" demo_fuentes "${demo_lista}")
+separate_arguments(demo_fuentes)
+list(TRANSFORM demo_fuentes PREPEND ${FUENTES}/examples/)
+
+por_cmake(${FUENTES}/examples veldo_demo ${prefijo})
+por_cmake(${FUENTES}/tests/consumidor solo_aulonord ${prefijo})
+por_pkgconfig(${prefijo} demo_pkgconfig -std=c99 -Wall -Wextra -Wpedantic -Werror ${demo_fuentes})
+por_pkgconfig(${prefijo} solo_aulonord_pkgconfig ${FUENTES}/tests/consumidor/solo_aulonord.c)
+
+# The installed tree is relocatable: moved elsewhere it still serves.
+set(movido ${DESTINO}/movido)
+file(RENAME ${prefijo} ${movido})
+por_pkgconfig(${movido} solo_aulonord_movido ${FUENTES}/tests/consumidor/solo_aulonord.c)

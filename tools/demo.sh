@@ -10,4 +10,4 @@ cmake --build --preset release
 cmake --install build/release --prefix build/release/stage
 cmake -S examples -B build/release/examples -G Ninja -DCMAKE_PREFIX_PATH="$PWD/build/release/stage"
 cmake --build build/release/examples
-build/release/examples/demo_aulonord
+build/release/examples/veldo_demo

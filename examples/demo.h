@@ -1,0 +1,8 @@
+/* The parts of the C demo. Each prints its tour of one container family and
+ * returns how many reports it made on purpose. */
+#ifndef DEMO_H
+#define DEMO_H
+
+unsigned demo_aulonord(void);
+
+#endif /* DEMO_H */
