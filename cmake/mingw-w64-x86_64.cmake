@@ -10,7 +10,9 @@ set(CMAKE_RC_COMPILER ${VELDO_MINGW}-windres)
 set(CMAKE_DLLTOOL ${VELDO_MINGW}-dlltool)
 set(CMAKE_OBJDUMP ${VELDO_MINGW}-objdump)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${VELDO_MINGW})
+# The target's root, and the prefixes the user names: find_package finds an
+# installed Windows package given in CMAKE_PREFIX_PATH, as natively.
+set(CMAKE_FIND_ROOT_PATH /usr/${VELDO_MINGW} ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -13,13 +13,16 @@ VTIPOS_C_INICIO
 
 typedef struct aulonord_t aulonord_t;
 
-/* A new empty set carrying the reference value. */
+/* A new empty set carrying the reference value: a number kept for the
+ * caller (the owner's key, a stamp), which takes no part in the set. */
 VELDO_API aulonord_t *aulonord_crea(ULong valor_referencia);
 
 /* Frees the set and sets *aulonord to null. */
 VELDO_API void aulonord_destruye(aulonord_t **aulonord);
 
-/* Inserts a number that is not in the set yet. */
+/* Inserts a number that is not in the set yet. A number already present is
+ * a broken precondition: it is reported, then stored a second time, next to
+ * the first (aulonord_existe_valor asks without reporting). */
 VELDO_API void aulonord_inserta_valor(aulonord_t *aulonord, ULong valor);
 
 /* CIERTO when the number is in the set. */

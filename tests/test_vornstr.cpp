@@ -23,7 +23,7 @@
 namespace {
 
 const char *const kVornstr = "vornstr (VORNTOOLS.DLL)";
-const char *const kCaseFolding = "/usr/share/unicode/CaseFolding.txt";
+const char *const kCaseFolding = VELDO_CASEFOLDING;
 
 using Ancha = std::basic_string<wchar16_t>;
 
@@ -212,12 +212,13 @@ TEST_F(VornstrPlegado, UnicodePuntosEscogidos) {
     EXPECT_EQ(widestr_fun_compara(sisifo.c_str(), minusculas.c_str()), comparac_IGUALES);
 }
 
-// The whole table against the file it was generated from, when the file is
-// installed (Debian's unicode-data): every BMP code unit folds to its simple
-// folding (statuses C and S) when that is in the BMP, else to itself.
+// The whole table against the file it was generated from (Debian's
+// unicode-data, which tools/deps.sh installs): every BMP code unit folds to
+// its simple folding (statuses C and S) when that is in the BMP, else to
+// itself.
 TEST_F(VornstrPlegado, UnicodeCoincideConCaseFolding) {
     std::ifstream fichero(kCaseFolding);
-    if (!fichero) GTEST_SKIP() << kCaseFolding << " is not installed";
+    ASSERT_TRUE(fichero) << kCaseFolding << " cannot be read: install Debian's unicode-data";
     std::map<unsigned, unsigned> esperado;
     std::string linea;
     while (std::getline(fichero, linea)) {

@@ -4,7 +4,7 @@
 # compiler with Wine for the Windows DLL and its tests.
 set -euo pipefail
 
-paquetes=(cmake ninja-build g++ gcc clang libclang-rt-14-dev libgtest-dev libbenchmark-dev pkg-config binutils
+paquetes=(cmake ninja-build g++ gcc clang libclang-rt-14-dev libgtest-dev libbenchmark-dev pkg-config binutils unicode-data
   g++-mingw-w64-x86-64-posix wine64)
 faltan=()
 for p in "${paquetes[@]}"; do
