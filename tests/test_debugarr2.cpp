@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -184,13 +185,20 @@ protected:
         ConReportes::TearDown();
     }
 
+    // May be called from several threads at once.
     static bool abre(const char *nombre, plat::Bloque *bloque) {
         ++aperturas;
-        nombres_pedidos.emplace_back(nombre);
+        {
+            std::lock_guard<std::mutex> guarda(cerrojo);
+            nombres_pedidos.emplace_back(nombre);
+        }
         if (falla) return false;
         return plat::abre_bloque_sistema(nombre_de_prueba.c_str(), bloque);
     }
-    static void captura(const char *texto) { mensajes.emplace_back(texto); }
+    static void captura(const char *texto) {
+        std::lock_guard<std::mutex> guarda(cerrojo);
+        mensajes.emplace_back(texto);
+    }
 
     // A new array of n items (the items are addresses nobody reads).
     const apunorde_t *array_de(ULong n) {
@@ -212,6 +220,7 @@ protected:
     static inline std::vector<std::string> mensajes;
     static inline std::vector<std::string> nombres_pedidos;
     static inline std::atomic<int> aperturas{0};
+    static inline std::mutex cerrojo;
     static inline bool falla = false;
 
 private:

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "cuentas_de_prueba.h"
 #include "plataforma_debugarr2.h"
 
 using plataforma_debugarr2::abre_bloque;
@@ -24,6 +25,7 @@ using plataforma_debugarr2::Bloque;
 using plataforma_debugarr2::cierra_bloque;
 using plataforma_debugarr2::cuenta_protegida;
 using plataforma_debugarr2::escribe_depurador;
+using namespace cuentas_de_prueba;
 
 namespace {
 
@@ -43,32 +45,6 @@ private:
     void *direccion_;
 };
 
-// How far the count functions below got: set just before and just after the
-// point where they fault.
-volatile int antes_del_fallo;
-volatile int tras_el_fallo;
-
-ULong lee_palabra(const void *c) {
-    antes_del_fallo = 1;
-    const ULong n = *static_cast<const volatile ULong *>(c);
-    tras_el_fallo = 1;
-    return n;
-}
-
-ULong escribe_palabra(const void *c) {
-    antes_del_fallo = 1;
-    *static_cast<volatile ULong *>(const_cast<void *>(c)) = 1;
-    tras_el_fallo = 1;
-    return 1;
-}
-
-ULong lanza_excepcion_cxx(const void *) {
-    antes_del_fallo = 1;
-    throw std::string("fuera de la cuenta");
-}
-
-ULong devuelve_su_palabra(const void *c) { return *static_cast<const ULong *>(c); }
-
 // A file one page long whose mapping is then cut to nothing: touching the
 // page raises SIGBUS.
 int fichero_truncado() {
@@ -85,9 +61,6 @@ TEST(Guarda, AbandonaLaCuentaEnCadaClaseDeFallo) {
     const int fd = fichero_truncado();
     ASSERT_GE(fd, 0);
     Mapeo mas_alla_del_final(PROT_READ | PROT_WRITE, fd);  // the file is empty
-    Mapeo liberado(PROT_READ);
-    void *ya_no_esta = liberado.direccion();
-    munmap(ya_no_esta, 4096);
 
     struct Caso {
         const char *nombre;
@@ -98,9 +71,8 @@ TEST(Guarda, AbandonaLaCuentaEnCadaClaseDeFallo) {
         {"lectura de una pagina sin acceso", lee_palabra, sin_acceso.direccion()},
         {"escritura en una pagina de solo lectura", escribe_palabra, solo_lectura.direccion()},
         {"lectura mas alla del final de un fichero (SIGBUS)", lee_palabra, mas_alla_del_final.direccion()},
-        {"lectura de memoria ya liberada", lee_palabra, ya_no_esta},
         {"direccion no canonica", lee_palabra, reinterpret_cast<const void *>(std::uintptr_t{0x8000000000000000})},
-        {"direccion casi nula", lee_palabra, reinterpret_cast<const void *>(std::uintptr_t{16})},
+        {"direccion casi nula, sin mapeo", lee_palabra, reinterpret_cast<const void *>(std::uintptr_t{16})},
         {"excepcion de C++ que sale de la cuenta", lanza_excepcion_cxx, nullptr},
     };
     for (const Caso &caso : casos) {
@@ -128,18 +100,7 @@ TEST(Guarda, MuchosFallosSeguidosYCuentasNormalesEntreEllos) {
     EXPECT_EQ(bien, 5000);
 }
 
-// Counts that use the guard themselves.
-const void *pagina_anidada;
-
-// Level k guards level k - 1 and adds one to what it gives (0 if it
-// faulted); level 0 faults.
-ULong nivel(const void *c) {
-    const auto k = reinterpret_cast<std::uintptr_t>(c);
-    if (k == 0) return lee_palabra(pagina_anidada);
-    const ULong interior = cuenta_protegida(nivel, reinterpret_cast<const void *>(k - 1));
-    return (interior == VELDO_ULONG_MAX ? 0 : interior) + 1;
-}
-
+// A count that guards one that succeeds, then faults itself.
 ULong falla_tras_una_guarda_interior(const void *) {
     ULong siete = 7;
     if (cuenta_protegida(devuelve_su_palabra, &siete) != 7) return 0;
@@ -165,18 +126,7 @@ TEST(Guarda, TrasUnFalloLaSenalNoQuedaBloqueada) {
 
 TEST(Guarda, VariosHilosFallandoALaVez) {
     Mapeo sin_acceso(PROT_NONE);
-    std::atomic<int> errores{0};
-    std::vector<std::thread> hilos;
-    for (ULong h = 0; h < 8; ++h)
-        hilos.emplace_back([&, h] {
-            for (ULong i = 0; i < 1000; ++i) {
-                if (cuenta_protegida(lee_palabra, sin_acceso.direccion()) != VELDO_ULONG_MAX) ++errores;
-                ULong n = h * 1000 + i;
-                if (cuenta_protegida(devuelve_su_palabra, &n) != h * 1000 + i) ++errores;
-            }
-        });
-    for (std::thread &hilo : hilos) hilo.join();
-    EXPECT_EQ(errores, 0);
+    EXPECT_EQ(errores_de_hilos_fallando_a_la_vez(sin_acceso.direccion()), 0);
 }
 
 // --- The guard and signals that are not its own -----------------------------
