@@ -8,8 +8,12 @@
 
 namespace plataforma_debugarr2 {
 
+// The one block that every publisher writes and the viewer reads.
+inline constexpr const char *kNombreBloque = "MemComp_VornTools_serializa_num_elems";
+
 // An open mapping of the shared block and its view: three 32-bit words
-// (12 bytes). `mapeo` is the system's handle to the mapping object.
+// (12 bytes). `mapeo` is the system's handle to the mapping object (none
+// on POSIX systems, where the view alone keeps the object mapped).
 struct Bloque {
     void *mapeo;
     ULong *vista;
@@ -19,10 +23,16 @@ struct Bloque {
 // maps a writable view of it. On success fills *bloque and returns true; the
 // mapping and the view stay open for the caller. On failure returns false,
 // leaves *bloque untouched and holds nothing open. The words of the block
-// are not written.
+// are not written. While a test has put its own opening in place, that
+// opening is called instead.
 bool abre_bloque(const char *nombre, Bloque *bloque);
 
-// Writes a NUL-terminated 8-bit text to the debugger output channel.
+// Closes what abre_bloque opened.
+void cierra_bloque(const Bloque &bloque);
+
+// Writes a NUL-terminated 8-bit text to the debugger output channel (the
+// debugger's own on Windows, standard error elsewhere), or to a test's
+// writer while one is in place.
 void escribe_depurador(const char *texto);
 
 // cuenta(contenedor), guarded: if any exception or fault is raised during
@@ -33,7 +43,23 @@ void escribe_depurador(const char *texto);
 // exception is taken at once, before handlers inside the count could see
 // it. Frames abandoned after a fault are not unwound (no destructors run in
 // them). Allocates nothing; may be nested and used from several threads at
-// once.
+// once. On POSIX systems the faults are the segmentation faults and bus
+// errors that the system raises on the calling thread; every other signal,
+// and these on other threads, get what they got before.
 ULong cuenta_protegida(ULong (*cuenta)(const void *), const void *contenedor);
+
+// The system's own opening and channel, which the two above use when no
+// test has put its own in place.
+bool abre_bloque_sistema(const char *nombre, Bloque *bloque);
+void escribe_depurador_sistema(const char *texto);
+
+// Test hooks, internal to the library (nothing here is exported): each puts
+// a function in place of the system's and returns the one it replaces;
+// null gives the system back. A test's opening may inject a failure, or
+// open a name of its own with abre_bloque_sistema.
+using FncAbreBloque = bool (*)(const char *nombre, Bloque *bloque);
+using FncEscribeDepurador = void (*)(const char *texto);
+FncAbreBloque pon_apertura_de_prueba(FncAbreBloque apertura);
+FncEscribeDepurador pon_depurador_de_prueba(FncEscribeDepurador depurador);
 
 }  // namespace plataforma_debugarr2

@@ -30,7 +30,7 @@
 
 namespace plataforma_debugarr2 {
 
-bool abre_bloque(const char *nombre, Bloque *bloque) {
+bool abre_bloque_sistema(const char *nombre, Bloque *bloque) {
     HANDLE mapeo = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 12, nombre);
     if (GetLastError() == ERROR_ALREADY_EXISTS) {
         // Another process (or this one) made the block: open it by name, and
@@ -50,7 +50,12 @@ bool abre_bloque(const char *nombre, Bloque *bloque) {
     return true;
 }
 
-void escribe_depurador(const char *texto) { OutputDebugStringA(texto); }
+void cierra_bloque(const Bloque &bloque) {
+    UnmapViewOfFile(bloque.vista);
+    CloseHandle(bloque.mapeo);
+}
+
+void escribe_depurador_sistema(const char *texto) { OutputDebugStringA(texto); }
 
 namespace {
 

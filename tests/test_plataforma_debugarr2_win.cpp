@@ -12,12 +12,14 @@
 #include <thread>
 #include <vector>
 
+#include "cuentas_de_prueba.h"
 #include "plataforma_debugarr2.h"
 
 using plataforma_debugarr2::abre_bloque;
 using plataforma_debugarr2::Bloque;
 using plataforma_debugarr2::cuenta_protegida;
 using plataforma_debugarr2::escribe_depurador;
+using namespace cuentas_de_prueba;
 
 // Fills every callee-saved register (rbx, rbp, rsi, rdi, r12-r15,
 // xmm6-xmm15) with garbage, sets the direction flag and then reads from the
@@ -68,25 +70,9 @@ private:
     void *direccion_;
 };
 
-// How far the count functions below got: set just before and just after the
-// point where they fault.
-volatile int antes_del_fallo;
-volatile int tras_el_fallo;
-
-ULong lee_palabra(const void *c) {
-    antes_del_fallo = 1;
-    const ULong n = *static_cast<const volatile ULong *>(c);
-    tras_el_fallo = 1;
-    return n;
-}
-
-ULong escribe_palabra(const void *c) {
-    antes_del_fallo = 1;
-    *static_cast<volatile ULong *>(const_cast<void *>(c)) = 1;
-    tras_el_fallo = 1;
-    return 1;
-}
-
+// More count functions, beside those of every platform; each sets
+// antes_del_fallo just before the point where it faults and tras_el_fallo
+// just after.
 volatile int divisor_cero = 0;
 volatile int menos_uno = -1;
 
@@ -130,13 +116,6 @@ ULong lanza_excepcion_no_continuable(const void *) {
     tras_el_fallo = 1;
     return 1;
 }
-
-ULong lanza_excepcion_cxx(const void *) {
-    antes_del_fallo = 1;
-    throw std::string("fuera de la cuenta");
-}
-
-ULong devuelve_su_palabra(const void *c) { return *static_cast<const ULong *>(c); }
 
 // Records the exceptions that get past the guard's handler to the handlers
 // registered after it. An access violation on `reparable` is mended (the
@@ -294,7 +273,6 @@ TEST(Guarda, DevuelveIntactosLosRegistrosDelLlamador) {
 }
 
 // Counts that use the guard themselves.
-const void *pagina_anidada;
 ULong cuenta_interior;
 
 ULong guarda_un_fallo_dentro(const void *) {
@@ -306,15 +284,6 @@ ULong falla_tras_una_guarda_interior(const void *) {
     ULong siete = 7;
     cuenta_interior = cuenta_protegida(devuelve_su_palabra, &siete);
     return lee_palabra(pagina_anidada);
-}
-
-// Level k guards level k - 1 and adds one to what it gives (0 if it
-// faulted); level 0 faults.
-ULong nivel(const void *c) {
-    const auto k = reinterpret_cast<std::uintptr_t>(c);
-    if (k == 0) return lee_palabra(pagina_anidada);
-    const ULong interior = cuenta_protegida(nivel, reinterpret_cast<const void *>(k - 1));
-    return (interior == VELDO_ULONG_MAX ? 0 : interior) + 1;
 }
 
 TEST(Guarda, AnidadaCadaFalloVuelveASuPropiaGuarda) {
@@ -384,18 +353,7 @@ TEST(Guarda, AbandonaCadaDesbordamientoDePila) {
 // Threads guarding at once, each with its own faults.
 TEST(Guarda, VariosHilosFallandoALaVez) {
     Pagina sin_acceso(PAGE_NOACCESS);
-    std::atomic<int> errores{0};
-    std::vector<std::thread> hilos;
-    for (ULong h = 0; h < 8; ++h)
-        hilos.emplace_back([&, h] {
-            for (ULong i = 0; i < 1000; ++i) {
-                if (cuenta_protegida(lee_palabra, sin_acceso.direccion()) != VELDO_ULONG_MAX) ++errores;
-                ULong n = h * 1000 + i;
-                if (cuenta_protegida(devuelve_su_palabra, &n) != h * 1000 + i) ++errores;
-            }
-        });
-    for (std::thread &hilo : hilos) hilo.join();
-    EXPECT_EQ(errores, 0);
+    EXPECT_EQ(errores_de_hilos_fallando_a_la_vez(sin_acceso.direccion()), 0);
 }
 
 // --- The guard and exceptions that are not its own -------------------------

@@ -1,0 +1,375 @@
+// The element-count publishers, and the viewer that reads what they publish.
+//
+// The publishers run on the real system underneath, through the platform
+// layer's test hooks: the opening counts its calls, may be made to fail, and
+// opens a block of this process's own instead of the real one (so that
+// other programs and other tests are left alone); the debugger channel is
+// captured by the channel hook. The block is read back through a second
+// mapping of it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "apunorde.h"
+#include "debugarr2.h"
+#include "debugarr2_interno.h"
+#include "plataforma_debugarr2.h"
+#include "reportes.h"
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+extern char **environ;
+#endif
+
+namespace {
+
+namespace plat = plataforma_debugarr2;
+using Palabras = std::array<ULong, 3>;
+
+constexpr ULong kMarca = VELDO_ULONG_MAX;
+const std::string kNulo = "\r\nArray apunorde es NULL.\r\n";
+const std::string kNoValido = "\r\nArray apunorde no v\xE1lido.\r\n";
+const std::vector<std::string> kErrorDeBloque = {"\r\n(debugarr2) Error en memoria compartida '",
+                                                 "MemComp_VornTools_serializa_num_elems", "'.\r\n"};
+
+int id_del_proceso() {
+#if defined(_WIN32)
+    return static_cast<int>(GetCurrentProcessId());
+#else
+    return static_cast<int>(getpid());
+#endif
+}
+
+void borra_bloque(const std::string &nombre) {
+#if defined(_WIN32)
+    (void)nombre;  // a mapping goes with its last handle
+#else
+    shm_unlink(("/" + nombre).c_str());
+#endif
+}
+
+// A page that cannot be read or written.
+class PaginaSinAcceso {
+public:
+#if defined(_WIN32)
+    PaginaSinAcceso() : direccion_(VirtualAlloc(nullptr, 4096, MEM_RESERVE | MEM_COMMIT, PAGE_NOACCESS)) {}
+    ~PaginaSinAcceso() { VirtualFree(direccion_, 0, MEM_RELEASE); }
+#else
+    PaginaSinAcceso() : direccion_(mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)) {}
+    ~PaginaSinAcceso() { munmap(direccion_, 4096); }
+#endif
+    PaginaSinAcceso(const PaginaSinAcceso &) = delete;
+    PaginaSinAcceso &operator=(const PaginaSinAcceso &) = delete;
+    const apunorde_t *como_array() const { return static_cast<const apunorde_t *>(direccion_); }
+
+private:
+    void *direccion_;
+};
+
+comparac_t compara_direcciones(const void *a, const void *b) {
+    return a < b ? comparac_PRIMERO_MENOR : (a > b ? comparac_PRIMERO_MAYOR : comparac_IGUALES);
+}
+
+// A program's exit status and what it wrote to its standard output.
+struct Salida {
+    int estado;
+    std::string texto;
+};
+
+Salida ejecuta(const std::string &programa, const std::vector<std::string> &argumentos) {
+    Salida salida{-1, {}};
+#if defined(_WIN32)
+    SECURITY_ATTRIBUTES heredable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE lectura, escritura;
+    if (!CreatePipe(&lectura, &escritura, &heredable, 0)) return salida;
+    SetHandleInformation(lectura, HANDLE_FLAG_INHERIT, 0);
+    std::string linea = "\"" + programa + "\"";
+    for (const std::string &a : argumentos) linea += " \"" + a + "\"";
+    STARTUPINFOA inicio{};
+    inicio.cb = sizeof inicio;
+    inicio.dwFlags = STARTF_USESTDHANDLES;
+    inicio.hStdOutput = escritura;
+    inicio.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    inicio.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    PROCESS_INFORMATION proceso{};
+    const BOOL lanzado =
+        CreateProcessA(nullptr, linea.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &inicio, &proceso);
+    CloseHandle(escritura);
+    if (lanzado) {
+        char trozo[256];
+        DWORD leidos;
+        while (ReadFile(lectura, trozo, sizeof trozo, &leidos, nullptr) && leidos > 0) salida.texto.append(trozo, leidos);
+        WaitForSingleObject(proceso.hProcess, INFINITE);
+        DWORD estado = 0;
+        GetExitCodeProcess(proceso.hProcess, &estado);
+        salida.estado = static_cast<int>(estado);
+        CloseHandle(proceso.hProcess);
+        CloseHandle(proceso.hThread);
+    }
+    CloseHandle(lectura);
+    // The text is the program's, with Windows line ends.
+    for (std::string::size_type p; (p = salida.texto.find("\r\n")) != std::string::npos;) salida.texto.erase(p, 1);
+#else
+    int tubo[2];
+    if (pipe(tubo) != 0) return salida;
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_adddup2(&acciones, tubo[1], 1);
+    posix_spawn_file_actions_addclose(&acciones, tubo[0]);
+    posix_spawn_file_actions_addclose(&acciones, tubo[1]);
+    std::vector<std::string> todos{programa};
+    todos.insert(todos.end(), argumentos.begin(), argumentos.end());
+    std::vector<char *> argv;
+    for (std::string &a : todos) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t hijo;
+    const int error = posix_spawn(&hijo, programa.c_str(), &acciones, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&acciones);
+    close(tubo[1]);
+    if (error == 0) {
+        char trozo[256];
+        ssize_t leidos;
+        while ((leidos = read(tubo[0], trozo, sizeof trozo)) > 0) salida.texto.append(trozo, static_cast<size_t>(leidos));
+        int estado = 0;
+        waitpid(hijo, &estado, 0);
+        salida.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    }
+    close(tubo[0]);
+#endif
+    return salida;
+}
+
+// The viewer, built beside the tests.
+std::string visor() {
+#if defined(_WIN32)
+    char ruta[MAX_PATH];
+    const DWORD n = GetModuleFileNameA(nullptr, ruta, MAX_PATH);
+    std::string propia(ruta, n);
+    return propia.substr(0, propia.find_last_of("\\/") + 1) + "veldo-view.exe";
+#else
+    return VELDO_VISOR;
+#endif
+}
+
+class Publicador : public ConReportes {
+protected:
+    void SetUp() override {
+        ConReportes::SetUp();
+        nombre_de_prueba = "veldo_prueba_debugarr2_" + std::to_string(id_del_proceso());
+        borra_bloque(nombre_de_prueba);
+        debugarr2_olvida_bloque();
+        mensajes.clear();
+        nombres_pedidos.clear();
+        aperturas = 0;
+        falla = false;
+        plat::pon_apertura_de_prueba(abre);
+        plat::pon_depurador_de_prueba(captura);
+    }
+    void TearDown() override {
+        debugarr2_olvida_bloque();
+        plat::pon_apertura_de_prueba(nullptr);
+        plat::pon_depurador_de_prueba(nullptr);
+        for (apunorde_t *a : arrays_) apunorde_nousar_destruye(&a);
+        borra_bloque(nombre_de_prueba);
+        ConReportes::TearDown();
+    }
+
+    // May be called from several threads at once.
+    static bool abre(const char *nombre, plat::Bloque *bloque) {
+        ++aperturas;
+        {
+            std::lock_guard<std::mutex> guarda(cerrojo);
+            nombres_pedidos.emplace_back(nombre);
+        }
+        if (falla) return false;
+        return plat::abre_bloque_sistema(nombre_de_prueba.c_str(), bloque);
+    }
+    static void captura(const char *texto) {
+        std::lock_guard<std::mutex> guarda(cerrojo);
+        mensajes.emplace_back(texto);
+    }
+
+    // A new array of n items (the items are addresses nobody reads).
+    const apunorde_t *array_de(ULong n) {
+        apunorde_t *a = arrays_.emplace_back(apunorde_nousar_crea(compara_direcciones, nullptr, nullptr));
+        for (ULong i = 0; i < n; ++i) apunorde_nousar_inserta_original(a, &relleno_[i], nullptr);
+        return a;
+    }
+
+    // The block's words, through a mapping of its own.
+    static Palabras lee() {
+        plat::Bloque otra{};
+        if (!plat::abre_bloque_sistema(nombre_de_prueba.c_str(), &otra)) return {0xDEAD, 0xDEAD, 0xDEAD};
+        const Palabras palabras{otra.vista[0], otra.vista[1], otra.vista[2]};
+        plat::cierra_bloque(otra);
+        return palabras;
+    }
+
+    static inline std::string nombre_de_prueba;
+    static inline std::vector<std::string> mensajes;
+    static inline std::vector<std::string> nombres_pedidos;
+    static inline std::atomic<int> aperturas{0};
+    static inline std::mutex cerrojo;
+    static inline bool falla = false;
+
+private:
+    std::vector<apunorde_t *> arrays_;
+    char relleno_[16] = {};
+};
+
+TEST_F(Publicador, UnArrayDeCincoPublicaCincoCeroCeroYUnoVacioCero) {
+    debugarr2_serializa_num_elems_apunorde(array_de(5));
+    EXPECT_EQ(lee(), (Palabras{5, 0, 0}));
+    EXPECT_EQ(nombres_pedidos, std::vector<std::string>{plat::kNombreBloque});
+    debugarr2_serializa_num_elems_apunorde(array_de(0));
+    EXPECT_EQ(lee(), (Palabras{0, 0, 0}));
+    EXPECT_TRUE(mensajes.empty());
+    EXPECT_EQ(aperturas, 1);  // the block stays open for the process
+}
+
+TEST_F(Publicador, LaPrimeraPublicacionPoneACeroLoQueOtroDejo) {
+    plat::Bloque otro{};
+    ASSERT_TRUE(plat::abre_bloque_sistema(nombre_de_prueba.c_str(), &otro));
+    otro.vista[0] = 41;
+    otro.vista[1] = 42;
+    otro.vista[2] = 43;
+    debugarr2_serializa_num_elems_apunorde(array_de(2));
+    EXPECT_EQ(lee(), (Palabras{2, 0, 0}));
+    plat::cierra_bloque(otro);
+}
+
+TEST_F(Publicador, UnManejadorQueFallaAlContarPublicaLaMarcaYSigue) {
+    PaginaSinAcceso pagina;
+    debugarr2_serializa_num_elems_apunorde(array_de(3));
+    debugarr2_serializa_num_elems_apunorde(pagina.como_array());
+    EXPECT_EQ(lee(), (Palabras{kMarca, 0, 0}));
+    EXPECT_EQ(mensajes, std::vector<std::string>{kNoValido});
+    // The process goes on, and so do publications.
+    debugarr2_serializa_num_elems_apunorde(array_de(4));
+    EXPECT_EQ(lee(), (Palabras{4, 0, 0}));
+    EXPECT_EQ(mensajes.size(), 1u);
+}
+
+TEST_F(Publicador, UnManejadorNuloSoloEscribeSuMensaje) {
+    debugarr2_serializa_num_elems_apunorde(nullptr);
+    EXPECT_EQ(mensajes, std::vector<std::string>{kNulo});
+    EXPECT_EQ(aperturas, 0);  // the block is not even opened
+    debugarr2_serializa_num_elems_apunorde(array_de(6));
+    debugarr2_serializa_num_elems_apunorde(nullptr);
+    EXPECT_EQ(lee(), (Palabras{6, 0, 0}));
+    EXPECT_EQ(mensajes, (std::vector<std::string>{kNulo, kNulo}));
+}
+
+TEST_F(Publicador, UnaAperturaFallidaSeDiceYLaSiguientePublicacionReintenta) {
+    falla = true;
+    debugarr2_serializa_num_elems_apunorde(array_de(3));
+    EXPECT_EQ(mensajes, kErrorDeBloque);
+    EXPECT_EQ(aperturas, 1);
+    mensajes.clear();
+    // The count failing too: the block's message first, then the count's.
+    PaginaSinAcceso pagina;
+    debugarr2_serializa_num_elems_apunorde(pagina.como_array());
+    std::vector<std::string> esperados = kErrorDeBloque;
+    esperados.push_back(kNoValido);
+    EXPECT_EQ(mensajes, esperados);
+    EXPECT_EQ(aperturas, 2);
+    mensajes.clear();
+
+    falla = false;
+    debugarr2_serializa_num_elems_apunorde(array_de(3));
+    EXPECT_EQ(aperturas, 3);
+    EXPECT_EQ(lee(), (Palabras{3, 0, 0}));
+    EXPECT_TRUE(mensajes.empty());
+}
+
+// Two first publications at once both open the block; one opening is
+// cached, the other closed, and later publications open nothing.
+TEST_F(Publicador, DosPrimerasPublicacionesALaVez) {
+    static std::atomic<int> dentro{0};
+    dentro = 0;
+    plat::pon_apertura_de_prueba([](const char *nombre, plat::Bloque *bloque) {
+        // Each waits (a while at most) for the other to be opening too.
+        ++dentro;
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (dentro < 2 && std::chrono::steady_clock::now() < limite) std::this_thread::yield();
+        return abre(nombre, bloque);
+    });
+    const apunorde_t *siete = array_de(7);
+    std::thread otro([&] { debugarr2_serializa_num_elems_apunorde(siete); });
+    debugarr2_serializa_num_elems_apunorde(siete);
+    otro.join();
+    EXPECT_EQ(aperturas, 2);
+    EXPECT_EQ(lee(), (Palabras{7, 0, 0}));
+    debugarr2_serializa_num_elems_apunorde(array_de(8));
+    EXPECT_EQ(aperturas, 2);
+    EXPECT_EQ(lee(), (Palabras{8, 0, 0}));
+    EXPECT_TRUE(mensajes.empty());
+}
+
+#if !defined(_WIN32)
+// Another process sees what this one publishes, and this one what the
+// other publishes.
+TEST_F(Publicador, OtroProcesoVeLaCuenta) {
+    debugarr2_serializa_num_elems_apunorde(array_de(5));
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        const bool ve_cinco = lee() == Palabras{5, 0, 0};
+        debugarr2_serializa_num_elems_apunorde(array_de(9));
+        _exit(ve_cinco ? 0 : 1);
+    }
+    int estado = 0;
+    ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 0);
+    EXPECT_EQ(lee(), (Palabras{9, 0, 0}));
+}
+#endif
+
+// --- The viewer ---------------------------------------------------------------
+
+using Visor = Publicador;
+
+TEST_F(Visor, SinBloqueDiceQueNadieHaPublicadoYNoLoCrea) {
+    const Salida salida = ejecuta(visor(), {"--block", nombre_de_prueba});
+    EXPECT_EQ(salida.estado, 2);
+    EXPECT_EQ(salida.texto,
+              "No process has published a count yet: the block " + nombre_de_prueba + " does not exist.\n");
+    EXPECT_EQ(ejecuta(visor(), {"--block", nombre_de_prueba}).estado, 2);
+}
+
+// A second process, the viewer, sees each count this one publishes.
+TEST_F(Visor, MuestraLaCuentaPublicadaYLaMarca) {
+    debugarr2_serializa_num_elems_apunorde(array_de(5));
+    Salida salida = ejecuta(visor(), {"--block", nombre_de_prueba});
+    EXPECT_EQ(salida.estado, 0);
+    EXPECT_EQ(salida.texto, "Count: 5\n");
+
+    PaginaSinAcceso pagina;
+    debugarr2_serializa_num_elems_apunorde(pagina.como_array());
+    mensajes.clear();
+    salida = ejecuta(visor(), {"--block", nombre_de_prueba});
+    EXPECT_EQ(salida.estado, 0);
+    EXPECT_EQ(salida.texto,
+              "No count published since the block was opened, or the last count was marked invalid.\n");
+    // The viewer changed nothing.
+    EXPECT_EQ(lee(), (Palabras{kMarca, 0, 0}));
+}
+
+TEST_F(Visor, OpcionDesconocida) {
+    EXPECT_EQ(ejecuta(visor(), {"--no-such-option"}).estado, 1);
+    EXPECT_EQ(ejecuta(visor(), {"--interval", "0"}).estado, 1);
+}
+
+}  // namespace
