@@ -1,6 +1,13 @@
 /* Every public header compiles as C99 and links from a C translation unit. */
+#include "a_double.h"
+#include "a_ulong.h"
+#include "adouorid.h"
+#include "adouorid.hge"
 #include "aulonord.h"
+#include "auloorid.h"
+#include "auloorid.hge"
 #include "runmode.h"
+#include "srcemit.h"
 #include "vecbase.h"
 #include "voassert.h"
 #include "vornmath.h"
