@@ -17,6 +17,8 @@
 
 #include "adouorid.h"
 #include "auloorid.h"
+#include "bits_double.h"
+#include "orid_familias.h"
 #include "vecbase.h"
 #include "voassert.h"
 
@@ -61,9 +63,7 @@ arr_ulong *lee_arr_ulong(void *flujo) {
 }
 arr_double *lee_arr_double(void *flujo) {
     return lee_lista(flujo, arr_CreaDouble, 8, [](arr_double_t *a, ULong i, uint64_t v) {
-        double d;
-        std::memcpy(&d, &v, sizeof d);
-        arr_InsertarDouble(a, i, d);
+        arr_InsertarDouble(a, i, de_bits(v));
     });
 }
 
@@ -84,22 +84,16 @@ void graba_arr_ulong(const arr_ulong *a, void *m) {
 }
 void graba_arr_double(const arr_double *a, void *m) {
     graba_lista(m, arr_NumElemsDouble(a), a, 8, +[](const arr_double *h, ULong i) -> uint64_t {
-        const double d = arr_GetDouble(h, i);
-        uint64_t v;
-        std::memcpy(&v, &d, sizeof v);
-        return v;
+        return bits_de(arr_GetDouble(h, i));
     });
 }
 
 void linea(const char *texto, void *s) { *static_cast<std::string *>(s) += std::string(texto) + "\n"; }
 void sin_salto(const char *texto, void *s) { *static_cast<std::string *>(s) += texto; }
 
+// An unsigned value is its own pattern; beside the double form.
+using ::bits_de;
 uint64_t bits_de(ULong v) { return v; }
-uint64_t bits_de(double d) {
-    uint64_t v;
-    std::memcpy(&v, &d, sizeof v);
-    return v;
-}
 
 struct ULongs {
     using H = auloorid_t;
@@ -107,19 +101,7 @@ struct ULongs {
     static H *lee(Entrada *e) { return auloorid_lee(e, lee_uchar, lee_arr_ulong); }
     static void graba(const H *h, Memoria *m) { auloorid_graba(h, m, graba_uchar, graba_arr_ulong); }
     static V valor(uint32_t v) { return v; }
-    static constexpr auto inserta = auloorid_inserta;
-    static constexpr auto borra_id = auloorid_borra_id;
-    static constexpr auto get_id = auloorid_get_id;
-    static constexpr auto get_pos = auloorid_get_pos;
-    static constexpr auto id = auloorid_id;
-    static constexpr auto posicion = auloorid_posicion;
-    static constexpr auto numelems = auloorid_numelems;
-    static constexpr auto iguales = auloorid_iguales;
-    static constexpr auto vacia = auloorid_vacia;
-    static constexpr auto copia = auloorid_copia;
-    static constexpr auto destruye = auloorid_destruye;
-    static constexpr auto escribe_c = auloorid_escribe_c;
-    static bool existe(const H *h, ULong k) { return auloorid_existe_id(h, k, nullptr) == CIERTO; }
+    ORID_OPERACIONES(auloorid)
 };
 
 struct Doubles {
@@ -128,19 +110,7 @@ struct Doubles {
     static H *lee(Entrada *e) { return adouorid_lee(e, lee_uchar, lee_arr_ulong, lee_arr_double); }
     static void graba(const H *h, Memoria *m) { adouorid_graba(h, m, graba_uchar, graba_arr_ulong, graba_arr_double); }
     static V valor(uint32_t v) { return static_cast<double>(static_cast<int32_t>(v)) / 64.0; }
-    static constexpr auto inserta = adouorid_inserta;
-    static constexpr auto borra_id = adouorid_borra_id;
-    static constexpr auto get_id = adouorid_get_id;
-    static constexpr auto get_pos = adouorid_get_pos;
-    static constexpr auto id = adouorid_id;
-    static constexpr auto posicion = adouorid_posicion;
-    static constexpr auto numelems = adouorid_numelems;
-    static constexpr auto iguales = adouorid_iguales;
-    static constexpr auto vacia = adouorid_vacia;
-    static constexpr auto copia = adouorid_copia;
-    static constexpr auto destruye = adouorid_destruye;
-    static constexpr auto escribe_c = adouorid_escribe_c;
-    static bool existe(const H *h, ULong k) { return adouorid_existe_id(h, k, nullptr) == CIERTO; }
+    ORID_OPERACIONES(adouorid)
 };
 
 // The model of what was read, when it is a sound container.

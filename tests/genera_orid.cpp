@@ -16,6 +16,7 @@
 
 #include "adouorid.h"
 #include "auloorid.h"
+#include "bits_double.h"
 #include "vecbase.h"
 
 namespace {
@@ -23,16 +24,6 @@ namespace {
 void linea(const char *texto, void *f) { std::fprintf(static_cast<FILE *>(f), "%s\n", texto); }
 void sin_salto(const char *texto, void *f) { std::fputs(texto, static_cast<FILE *>(f)); }
 
-double de_bits(uint64_t b) {
-    double d;
-    std::memcpy(&d, &b, sizeof d);
-    return d;
-}
-uint64_t bits_de(double d) {
-    uint64_t b;
-    std::memcpy(&b, &d, sizeof b);
-    return b;
-}
 
 // Distinct ids, ascending, the ends of the range among them now and then.
 std::vector<ULong> ids_al_azar(std::mt19937_64 &azar, size_t n) {

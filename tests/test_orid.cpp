@@ -20,6 +20,8 @@
 
 #include "adouorid.h"
 #include "auloorid.h"
+#include "bits_double.h"
+#include "orid_familias.h"
 #include "reportes.h"
 #include "srcemit.h"
 #include "vecbase.h"
@@ -28,16 +30,6 @@ namespace {
 
 const char *const kArrcomun = "arrcomun (VELDO.DLL)";
 
-uint64_t bits_de(double d) {
-    uint64_t b;
-    std::memcpy(&b, &d, sizeof b);
-    return b;
-}
-double de_bits(uint64_t b) {
-    double d;
-    std::memcpy(&d, &b, sizeof d);
-    return d;
-}
 
 // Each family behind one set of names, for the typed suite.
 struct ULongs {
@@ -47,37 +39,12 @@ struct ULongs {
     static constexpr const char *kFuente = "auloorid (VELDO.DLL)";
     static V valor(ULong i) { return i * 10 + 7; }
     static bool mismo(V a, V b) { return a == b; }
-    static H *crea() { return auloorid_crea(); }
-    static H *crea_generado(arr_ulong_t *(*ids)(void), Arr *(*valores)(void)) {
-        return auloorid_crea_generado(ids, valores);
-    }
-    static H *copia(const H *h) { return auloorid_copia(h); }
-    static void destruye(H **h) { auloorid_destruye(h); }
-    static void inserta(H *h, ULong id, V v) { auloorid_inserta(h, id, v); }
-    static void borra_id(H *h, ULong id) { auloorid_borra_id(h, id); }
-    static V get_id(const H *h, ULong id) { return auloorid_get_id(h, id); }
-    static V get_pos(const H *h, ULong pos) { return auloorid_get_pos(h, pos); }
-    static ULong id(const H *h, ULong pos) { return auloorid_id(h, pos); }
-    static ULong posicion(const H *h, ULong id) { return auloorid_posicion(h, id); }
-    static ULong numelems(const H *h) { return auloorid_numelems(h); }
-    static booleano_t iguales(const H *a, const H *b) { return auloorid_iguales(a, b); }
-    static void vacia(H *h) { auloorid_vacia(h); }
-    static booleano_t existe(const H *h, ULong id) { return auloorid_existe_id(h, id, nullptr); }
+    ORID_OPERACIONES(auloorid)
     // What existe_id hands back for the id at pos.
     static ULong salida_esperada(const H *, ULong pos) { return pos; }
-    static booleano_t existe_con_salida(const H *h, ULong id, ULong *s) { return auloorid_existe_id(h, id, s); }
     using Salida = ULong;
     static Arr *crea_arr() { return arr_CreaULong(0); }
     static void pon(Arr *a, V v) { arr_AppendULong(a, v); }
-    static ULong num_arr(const Arr *a) { return arr_NumElemsULong(a); }
-    static V get_arr(const Arr *a, ULong i) { return arr_GetULong(a, i); }
-    static void escribe_c(const H *h, void *c, const char *n, booleano_t cab, vtipos_fnc_escr_string l,
-                          vtipos_fnc_escr_string_sin_salto_de_linea s) {
-        auloorid_escribe_c(h, c, n, cab, l, s);
-    }
-    static void escribe_h(void *c, const char *n, vtipos_fnc_escr_string l, vtipos_fnc_escr_string_sin_salto_de_linea s) {
-        auloorid_escribe_h(c, n, l, s);
-    }
     static constexpr const char *kTipo = "struct auloorid_t *";
     static constexpr const char *kRetorno = "    return auloorid_crea_generado(";
 };
@@ -89,36 +56,11 @@ struct Doubles {
     static constexpr const char *kFuente = "adouorid (VELDO.DLL)";
     static V valor(ULong i) { return i * 0.5 - 3.25; }
     static bool mismo(V a, V b) { return bits_de(a) == bits_de(b); }
-    static H *crea() { return adouorid_crea(); }
-    static H *crea_generado(arr_ulong_t *(*ids)(void), Arr *(*valores)(void)) {
-        return adouorid_crea_generado(ids, valores);
-    }
-    static H *copia(const H *h) { return adouorid_copia(h); }
-    static void destruye(H **h) { adouorid_destruye(h); }
-    static void inserta(H *h, ULong id, V v) { adouorid_inserta(h, id, v); }
-    static void borra_id(H *h, ULong id) { adouorid_borra_id(h, id); }
-    static V get_id(const H *h, ULong id) { return adouorid_get_id(h, id); }
-    static V get_pos(const H *h, ULong pos) { return adouorid_get_pos(h, pos); }
-    static ULong id(const H *h, ULong pos) { return adouorid_id(h, pos); }
-    static ULong posicion(const H *h, ULong id) { return adouorid_posicion(h, id); }
-    static ULong numelems(const H *h) { return adouorid_numelems(h); }
-    static booleano_t iguales(const H *a, const H *b) { return adouorid_iguales(a, b); }
-    static void vacia(H *h) { adouorid_vacia(h); }
-    static booleano_t existe(const H *h, ULong id) { return adouorid_existe_id(h, id, nullptr); }
+    ORID_OPERACIONES(adouorid)
     static double salida_esperada(const H *h, ULong pos) { return adouorid_get_pos(h, pos); }
-    static booleano_t existe_con_salida(const H *h, ULong id, double *s) { return adouorid_existe_id(h, id, s); }
     using Salida = double;
     static Arr *crea_arr() { return arr_CreaDouble(0); }
     static void pon(Arr *a, V v) { arr_InsertarDouble(a, arr_NumElemsDouble(a), v); }
-    static ULong num_arr(const Arr *a) { return arr_NumElemsDouble(a); }
-    static V get_arr(const Arr *a, ULong i) { return arr_GetDouble(a, i); }
-    static void escribe_c(const H *h, void *c, const char *n, booleano_t cab, vtipos_fnc_escr_string l,
-                          vtipos_fnc_escr_string_sin_salto_de_linea s) {
-        adouorid_escribe_c(h, c, n, cab, l, s);
-    }
-    static void escribe_h(void *c, const char *n, vtipos_fnc_escr_string l, vtipos_fnc_escr_string_sin_salto_de_linea s) {
-        adouorid_escribe_h(c, n, l, s);
-    }
     static constexpr const char *kTipo = "struct adouorid_t *";
     static constexpr const char *kRetorno = "    return adouorid_crea_generado(";
 };
