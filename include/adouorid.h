@@ -11,9 +11,9 @@
  *   of the same bit pattern (a NaN in a different form differs from every
  *   value, itself included), two infinities of the same sign are equal, and
  *   0.0 equals -0.0;
- * - its streams and its C source text, which keep every double exactly,
- *   bit for bit: -0.0, subnormals, infinities and NaNs with their sign and
- *   payload.
+ * - its C source text, which keeps every double exactly, bit for bit:
+ *   -0.0, subnormals, infinities and NaNs with their sign and payload. The
+ *   streams hand the values to the caller's callbacks unchanged.
  *
  * A null handle reads 0.0; an absent id gives 0.0 from adouorid_get_id. */
 #ifndef ADOUORID_H
