@@ -18,17 +18,30 @@ VTIPOS_C_INICIO
 VORN_API char *utilagco_dame_cadena_entrecomillada(const char *texto);
 VORN_API char *utilagco_dame_cadena_entrecomillada_u(const wchar16_t *texto);
 
-/* Writes the separation between two generated functions. */
+/* Writes the separation between two generated functions: an empty line. */
 VORN_API void utilagco_escribe_separacion_funciones(void *contexto, vtipos_fnc_escr_string fncptr_ctxt_escr_string);
 
 /* Writes the head of a generating function, returning tipo_retorno, named
- * nombre, without parameters, and leaves the line open. */
+ * nombre, without parameters, and leaves the line open:
+ *     CONSTRUCTOR(static struct auloorid_t *, tabla, (void))
+ * The text that includes it defines the macro CONSTRUCTOR(storage and return
+ * type, name, parameter list), e.g. as `a b c`. definicion CIERTO writes
+ * "static" before the return type: the head of a definition kept to its own
+ * file. FALSO leaves that slot empty (its blank stays), for a declaration or
+ * a definition that other files see. */
 VORN_API void utilagco_escribe_definicion_funcion_generacion(
     const char *tipo_retorno, const char *nombre, booleano_t definicion, void *contexto,
     vtipos_fnc_escr_string_sin_salto_de_linea fncptr_ctxt_escr_string_sin_salto_de_linea);
 
 /* Writes, under nombre, the definition of a function without parameters that
- * returns a new array holding the given array's values in order. */
+ * returns a new array holding the given array's values in order, exactly:
+ * the values stand in a static table that the function copies into a new
+ * array. The text needs "a_ulong.h" (aulongen) or "a_double.h" (adoubgen).
+ * definicion CIERTO makes the function static. Doubles keep their bits:
+ * finite ones are written as hexadecimal floating literals, infinities and
+ * NaNs as their bit patterns (sign, quiet or signalling, and payload kept).
+ * Every line goes through fncptr_ctxt_escr_string; the other writer must be
+ * given all the same. adoubgen's reservado is unused (pass null). */
 VORN_API void aulongen_escribe_definicion_c(void *contexto, const char *nombre, booleano_t definicion,
                                             const arr_ulong_t *arr, vtipos_fnc_escr_string fncptr_ctxt_escr_string,
                                             vtipos_fnc_escr_string_sin_salto_de_linea
@@ -39,7 +52,9 @@ VORN_API void adoubgen_escribe_definicion_c(void *contexto, const char *nombre, 
                                             vtipos_fnc_escr_string_sin_salto_de_linea
                                                 fncptr_ctxt_escr_string_sin_salto_de_linea);
 
-/* Versions of the text the two array generators write. */
+/* Versions of the text the two array generators write (1). A null name or
+ * writer is reported with the source tag "srcemit (VORNTOOLS.DLL)" and
+ * nothing is written. */
 VORN_API uint16_t aulongen_version_c(void);
 VORN_API uint16_t adoubgen_version_c(void);
 

@@ -22,6 +22,7 @@ int main(void) {
     voassert_instala_manejador(muestra_reporte, &reportes);
     esperados += demo_aulonord();
     esperados += demo_apunorde();
+    esperados += demo_orid();
     voassert_instala_manejador(NULL, NULL);
 
     if (reportes != esperados) {

@@ -5,5 +5,6 @@
 
 unsigned demo_aulonord(void);
 unsigned demo_apunorde(void);
+unsigned demo_orid(void);
 
 #endif /* DEMO_H */
