@@ -1,4 +1,6 @@
 /* Every public header compiles as C99 and links from a C translation unit. */
+#include "acadorde.h"
+#include "acadordeu.h"
 #include "aulonord.h"
 #include "runmode.h"
 #include "vecbase.h"
