@@ -10,10 +10,7 @@ namespace {
 // What is the narrow family's own: its initial substrings and their freeing,
 // and reports that carry the string concerned as their message.
 struct Estrecha {
-    using Car = char;
-    using Registro = acadorde_t;
-    static constexpr const char *kFuente = "acadorde (VELDO.DLL)";
-    static constexpr const char *kPrefijo = "acadorde";
+    CADORDE_NOMBRES(acadorde);
 
     static char *subcadena_inicial(const char *cadena, uint16_t longitud, Donde) {
         return cad_subcadena_inicial(cadena, longitud);

@@ -11,10 +11,7 @@ namespace {
 // which name this module's place in their own reports, and reports that
 // carry no message.
 struct Ancha {
-    using Car = wchar16_t;
-    using Registro = acadordeu_t;
-    static constexpr const char *kFuente = "acadordeu (VELDO.DLL)";
-    static constexpr const char *kPrefijo = "acadordeu";
+    CADORDE_NOMBRES(acadordeu);
 
     static wchar16_t *subcadena_inicial(const wchar16_t *cadena, uint16_t longitud, Donde donde) {
         return widestr_nousar_subcadena_inicial(cadena, longitud, kFuente, static_cast<ULong>(donde.line()));

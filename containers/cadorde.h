@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "arrcomun.h"
 #include "plegado.h"
@@ -99,12 +100,19 @@ auto con_politica(booleano_t distinguir_may_y_min, Accion accion) {
 // The generated text's version.
 inline constexpr uint16_t kVersionTexto = 1;
 
+// The names of a family F: its record P_t, its prefix P, and its source
+// tag, the module's name followed by " (VELDO.DLL)".
+#define CADORDE_NOMBRES(P)                        \
+    using Registro = P##_t;                       \
+    static constexpr const char *kPrefijo = #P;   \
+    static constexpr const char *kFuente = #P " (VELDO.DLL)"
+
 template <class F>
 struct Cadenas {
-    using C = typename F::Car;
-    using V = Funciones<C>;
-    using Arr = typename V::Arr;
     using Reg = typename F::Registro;
+    using Arr = std::remove_pointer_t<decltype(Reg::arrCadena)>;
+    using C = std::remove_pointer_t<typename Arr::Elem>;
+    using V = Funciones<C>;
     static constexpr const char *kFuente = F::kFuente;
     static constexpr C kVacia[1] = {};
 

@@ -26,7 +26,7 @@ const char *const kVecbase = "vecbase (VORNTOOLS.DLL)";
 // One family's interface under common names, so that the tests are written
 // once. Strings are given as UTF-16 literals: the narrow family takes each
 // unit as a Windows-1252 byte (the tests use only units below 0x100 there).
-#define ADAPTA(P, CAR, ARR, FUENTE)                                                                                   \
+#define ADAPTA(P, CAR, ARR, SUF, FUENTE)                                                                                 \
     using Reg = P##_t;                                                                                                \
     using C = CAR;                                                                                                    \
     using Arr = ARR;                                                                                                  \
@@ -64,29 +64,22 @@ const char *const kVecbase = "vecbase (VORNTOOLS.DLL)";
         P##_escribe_h(x, n, e, es);                                                                                   \
     }                                                                                                                 \
     static uint16_t version_c() { return P##_version_c(); }                                                           \
-    static uint16_t version_h() { return P##_version_h(); }
+    static uint16_t version_h() { return P##_version_h(); }                                                           \
+    static constexpr const char *kPrefijo = #P;                                                                       \
+    static void inserta(Reg *h, const C *s) { P##_inserta(h, s); }                                                    \
+    static Arr *arr_crea() { return arr_Crea##SUF(0); }                                                               \
+    static void arr_append(Arr *a, const C *s) { arr_Append##SUF(a, s); }                                             \
+    static const C *arr_get(const Arr *a, ULong p) { return arr_Get##SUF(a, p); }                                     \
+    static ULong arr_num(const Arr *a) { return arr_NumElems##SUF(a); }                                               \
+    static void arr_destruye(Arr **a) { arr_Destruye##SUF(a); }
 
 struct Estrecha {
-    ADAPTA(acadorde, char, arr_cadena_t, "acadorde (VELDO.DLL)")
-    static constexpr const char *kPrefijo = "acadorde";
-    static void inserta(Reg *h, const C *s) { acadorde_inserta(h, s); }
-    static Arr *arr_crea() { return arr_CreaCADENA(0); }
-    static void arr_append(Arr *a, const C *s) { arr_AppendCADENA(a, s); }
-    static const C *arr_get(const Arr *a, ULong p) { return arr_GetCADENA(a, p); }
-    static ULong arr_num(const Arr *a) { return arr_NumElemsCADENA(a); }
-    static void arr_destruye(Arr **a) { arr_DestruyeCADENA(a); }
+    ADAPTA(acadorde, char, arr_cadena_t, CADENA, "acadorde (VELDO.DLL)")
     static void libera(C **s) { vornstr_destruye(s); }
 };
 
 struct Ancha {
-    ADAPTA(acadordeu, wchar16_t, arr_cadena_u_t, "acadordeu (VELDO.DLL)")
-    static constexpr const char *kPrefijo = "acadordeu";
-    static void inserta(Reg *h, const C *s) { acadordeu_inserta(h, s); }
-    static Arr *arr_crea() { return arr_CreaCADENA_u(0); }
-    static void arr_append(Arr *a, const C *s) { arr_AppendCADENA_u(a, s); }
-    static const C *arr_get(const Arr *a, ULong p) { return arr_GetCADENA_u(a, p); }
-    static ULong arr_num(const Arr *a) { return arr_NumElemsCADENA_u(a); }
-    static void arr_destruye(Arr **a) { arr_DestruyeCADENA_u(a); }
+    ADAPTA(acadordeu, wchar16_t, arr_cadena_u_t, CADENA_u, "acadordeu (VELDO.DLL)")
     static void libera(C **s) { widestr_nousar_destruye(s, "test", 0); }
 };
 
