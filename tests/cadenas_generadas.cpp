@@ -27,7 +27,7 @@ void sin_salto(const char *texto, void *contexto) { *static_cast<std::string *>(
 
 // Pieces that have broken string literals, statements or functions.
 const char *const kHostiles[] = {"\"", "\\", "?", "?\?=", "?\?/", "?\?'", "?\?(", "\n", "\r", "\t", "*/", "/*", "//",
-                                 "%s", "%n", "%%", "\");}", "\\\n", "return 0;", "\\x41", "\\0", "\x01" "7",
+                                 "%s", "%n", "%%", "\");}", "\\\n", "return 0;", "\\x41", "\\0", "\0017",
                                  "\x7F", "\xFF", "\xE1", "\x80", "'", "#define", "}"};
 
 std::mt19937 azar(20261222);

@@ -43,7 +43,7 @@ TEST_F(SrcemitCadenas, EstrechaEscapaLoQueNoEsAsciiVisible) {
         {"?\?=?\?/?\?'", "\"\\?\\?=\\?\\?/\\?\\?'\""},
         {"l1\nl2\tx\r", "\"l1\\nl2\\tx\\015\""},
         // Octal escapes take three digits, so a digit after one stays a digit.
-        {"\x01" "1\x7F" "7", "\"\\0011\\1777\""},
+        {"\0011\1777", "\"\\0011\\1777\""},
         {"\xE1\xFF\x80\xBF", "\"\\341\\377\\200\\277\""},
         // Comment openers, printf conversions and the rest stay as they are.
         {"*/ /* // %s %n );} #", "\"*/ /* // %s %n );} #\""},
