@@ -10,11 +10,23 @@
 
 VTIPOS_C_INICIO
 
-/* A new narrow string, freed with vornstr_destruye: a C string literal that
+/* A new narrow string, freed with vornstr_destruye: a C expression that
  * denotes exactly the given text, whatever bytes (narrow) or 16-bit code
- * units (wide) it holds. The wide form gives a literal of the 16-bit wide
- * type (wchar16_t) on every platform. A null text is reported and taken as
- * the empty string. */
+ * units (wide) it holds, written in printable ASCII only, so that no content
+ * can end the literal, the statement or the function it stands in. A null
+ * text is reported and taken as the empty string.
+ *
+ * Narrow: a string literal. Printable ASCII stands as itself but for the
+ * quote, the backslash and '?', which are escaped (no trigraph can form);
+ * newline and tab are \n and \t; every other byte is a three-digit octal
+ * escape, which never takes in the character after it:
+ *   a"b??=<0xE1><0x01>  ->  "a\"b\?\?=\341\001"
+ * Wide: a C99 compound literal of the code units, ending in 0, whose array
+ * decays to const wchar16_t * under C99 and C11 with any wchar_t size; each
+ * unit is a character constant (printable ASCII but ' and \) or a
+ * four-digit hexadecimal number, lone surrogates included:
+ *   Ab<U+00F1><0xD800>  ->  (const wchar16_t[]){'A', 'b', 0x00F1, 0xD800, 0}
+ * The wide form is C, not C++ (compound literals are not standard C++). */
 VORN_API char *utilagco_dame_cadena_entrecomillada(const char *texto);
 VORN_API char *utilagco_dame_cadena_entrecomillada_u(const wchar16_t *texto);
 

@@ -19,6 +19,8 @@ struct Familia {
     const char *no_valido;   // the count failed
 };
 
+constexpr Familia kAcadorde{"\r\nArray acadorde es NULL.\r\n", "\r\nArray acadorde no v\xE1lido.\r\n"};
+constexpr Familia kAcadordeu{"\r\nArray acadordeu es NULL.\r\n", "\r\nArray acadordeu no v\xE1lido.\r\n"};
 constexpr Familia kApunorde{"\r\nArray apunorde es NULL.\r\n", "\r\nArray apunorde no v\xE1lido.\r\n"};
 
 // The block of this process, opened by the first publication that succeeds
@@ -86,6 +88,14 @@ void serializa(const H *contenedor, const Familia &familia) {
 }
 
 }  // namespace
+
+void debugarr2_serializa_num_elems_acadorde(const acadorde_t *array) {
+    serializa<acadorde_t, acadorde_numelems>(array, kAcadorde);
+}
+
+void debugarr2_serializa_num_elems_acadorde_u(const acadordeu_t *array) {
+    serializa<acadordeu_t, acadordeu_numelems>(array, kAcadordeu);
+}
 
 void debugarr2_serializa_num_elems_apunorde(const apunorde_t *array) {
     serializa<apunorde_t, apunorde_nousar_numelems>(array, kApunorde);

@@ -23,6 +23,7 @@ int main(void) {
     esperados += demo_aulonord();
     esperados += demo_apunorde();
     esperados += demo_orid();
+    esperados += demo_cadenas();
     voassert_instala_manejador(NULL, NULL);
 
     if (reportes != esperados) {

@@ -6,5 +6,6 @@
 unsigned demo_aulonord(void);
 unsigned demo_apunorde(void);
 unsigned demo_orid(void);
+unsigned demo_cadenas(void);
 
 #endif /* DEMO_H */

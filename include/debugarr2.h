@@ -14,10 +14,16 @@
 #ifndef DEBUGARR2_H
 #define DEBUGARR2_H
 
+#include "acadorde.h"
+#include "acadordeu.h"
 #include "apunorde.h"
 #include "vtipos.h"
 
 VTIPOS_C_INICIO
+
+/* Publish the string count of a sorted narrow-string and wide-string set. */
+VELDO_API void debugarr2_serializa_num_elems_acadorde(const acadorde_t *array);
+VELDO_API void debugarr2_serializa_num_elems_acadorde_u(const acadordeu_t *array);
 
 /* Publishes the item count of a sorted pointer array. */
 VELDO_API void debugarr2_serializa_num_elems_apunorde(const apunorde_t *array);

@@ -1,5 +1,7 @@
 /* Every public header compiles as C99 and links from a C translation unit. */
 #include "apunorde.h"
+#include "acadorde.h"
+#include "acadordeu.h"
 #include "aulonord.h"
 #include "debugarr2.h"
 #include "a_double.h"

@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "acadorde.h"
+#include "acadordeu.h"
 #include "apunorde.h"
 #include "debugarr2.h"
 #include "debugarr2_interno.h"
@@ -236,6 +238,36 @@ TEST_F(Publicador, UnArrayDeCincoPublicaCincoCeroCeroYUnoVacioCero) {
     EXPECT_EQ(lee(), (Palabras{0, 0, 0}));
     EXPECT_TRUE(mensajes.empty());
     EXPECT_EQ(aperturas, 1);  // the block stays open for the process
+}
+
+// The string sets' publishers: the same body, with their own count and
+// their own messages.
+TEST_F(Publicador, LosConjuntosDeCadenasPublicanSuCuentaYSusMensajes) {
+    acadorde_t *estrechas = acadorde_crea(CIERTO);
+    acadordeu_t *anchas = acadordeu_crea(FALSO);
+    for (const char *c : {"uno", "dos", "tres"}) acadorde_inserta(estrechas, c);
+    for (const char16_t *c : {u"uno", u"dos"}) acadordeu_inserta(anchas, reinterpret_cast<const wchar16_t *>(c));
+
+    debugarr2_serializa_num_elems_acadorde(estrechas);
+    EXPECT_EQ(lee(), (Palabras{3, 0, 0}));
+    debugarr2_serializa_num_elems_acadorde_u(anchas);
+    EXPECT_EQ(lee(), (Palabras{2, 0, 0}));
+    EXPECT_TRUE(mensajes.empty());
+
+    debugarr2_serializa_num_elems_acadorde(nullptr);
+    debugarr2_serializa_num_elems_acadorde_u(nullptr);
+    EXPECT_EQ(mensajes, (std::vector<std::string>{"\r\nArray acadorde es NULL.\r\n", "\r\nArray acadordeu es NULL.\r\n"}));
+    mensajes.clear();
+
+    PaginaSinAcceso pagina;
+    debugarr2_serializa_num_elems_acadorde(reinterpret_cast<const acadorde_t *>(pagina.como_array()));
+    EXPECT_EQ(lee(), (Palabras{kMarca, 0, 0}));
+    debugarr2_serializa_num_elems_acadorde_u(reinterpret_cast<const acadordeu_t *>(pagina.como_array()));
+    EXPECT_EQ(mensajes, (std::vector<std::string>{"\r\nArray acadorde no v\xE1lido.\r\n",
+                                                  "\r\nArray acadordeu no v\xE1lido.\r\n"}));
+    EXPECT_EQ(aperturas, 1);
+    acadorde_destruye(&estrechas);
+    acadordeu_destruye(&anchas);
 }
 
 TEST_F(Publicador, LaPrimeraPublicacionPoneACeroLoQueOtroDejo) {
