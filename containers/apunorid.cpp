@@ -76,6 +76,13 @@ ULong primer_id_libre(const apunorid_t *array) {
     return id;
 }
 
+// An element that an append refuses before making a record of it, the
+// handle having failed its check: it has passed to the container all the
+// same, and is freed when the container has a destroy callback to free it.
+void descarta(const apunorid_t *array, void *elemento) {
+    if (array != nullptr && array->fnc_destruye != nullptr && elemento != nullptr) array->fnc_destruye(&elemento);
+}
+
 // Both appends end here. A refused element (null, or under an id already
 // present) leaves the container as it was; a non-null one has passed to the
 // container all the same and is freed.
@@ -175,7 +182,7 @@ apunorid_t *apunorid_no_usar_copia(const apunorid_t *array) {
 ULong apunorid_no_usar_numelems(const apunorid_t *array) { return valido(array) ? num_emparejado(array) : 0; }
 
 void apunorid_no_usar_append_original(apunorid_t *array, void *elemento, ULong *id) {
-    if (!valido(array)) return;
+    if (!valido(array)) return descarta(array, elemento);
     const ULong num_elems = num_emparejado(array);
     ULong nuevo = 1;
     if (num_elems != 0) {
@@ -187,7 +194,7 @@ void apunorid_no_usar_append_original(apunorid_t *array, void *elemento, ULong *
 }
 
 void apunorid_no_usar_append_generado(apunorid_t *array, void *elemento, ULong id) {
-    if (!valido(array)) return;
+    if (!valido(array)) return descarta(array, elemento);
     const bool libre = VERIFICA(arr_ExisteULong(array->arrids, id, NULL, NULL) == FALSO);
     agrega(array, elemento, id, libre);
 }

@@ -49,8 +49,9 @@ void structid_libera_sin_elemento(structid_t **structid) { libera_registro(struc
 
 booleano_t structid_iguales(const structid_t *structid1, const structid_t *structid2,
                             apunorid_fnc_iguales fncptr_iguales) {
-    const bool validos = valida(structid1) & valida(structid2);
-    if (!VERIFICA_NO_NULO(fncptr_iguales) || !validos) return FALSO;
+    const bool valido1 = valida(structid1);
+    const bool valido2 = valida(structid2);
+    if (!VERIFICA_NO_NULO(fncptr_iguales) || !valido1 || !valido2) return FALSO;
     if (structid1->id != structid2->id) return FALSO;
     return fncptr_iguales(structid1->puntero, structid2->puntero) != FALSO ? CIERTO : FALSO;
 }

@@ -6,7 +6,9 @@
  * append passes to it (the caller's variable is not cleared, but the caller
  * must not use the element again): the container frees it through the
  * destroy callback when it is removed, when the container is emptied or
- * destroyed, and also at once when the append is refused (a repeated id).
+ * destroyed, and also at once when the append is refused (a repeated id, a
+ * container that fails its check); only a null handle, or one without a
+ * destroy callback, leaves it to the caller.
  * get_id and get_pos lend the container's own element; get_copia_id gives
  * a new one, made by the copy callback, that the caller owns.
  *

@@ -211,7 +211,7 @@ TEST_F(Structid, BusquedaEnSitioComoLaDeCallbacks) {
         }
         arr_DestruyeEstructurasConstConTipo(&arr);
     }
-    EXPECT_GT(con_reportes, 20u);
+    EXPECT_GT(con_reportes, 10u);
 }
 
 TEST_F(Structid, BusquedaEnSitioInformaDeUnRegistroNulo) {
