@@ -1,5 +1,7 @@
 #include "apunorid.h"
 
+#include <algorithm>
+
 #include "arrcomun.h"
 #include "structid.h"
 #include "vecbase.h"
@@ -52,19 +54,24 @@ structid_t *registro_en(const apunorid_t *array, ULong pos) {
     return static_cast<structid_t *>(array->arrPuntero->elems[pos]);
 }
 
+// Reads in place are for positions in range; any other goes through
+// vecbase, whose report names the position, and gives null or 0.
+
 // The position in arrPuntero of the record with the id, and the record:
-// null when the search yields no position, which the fetch reports.
+// null when the search yields no position.
 structid_t *registro_de(const apunorid_t *array, ULong id, ULong &pos) {
     booleano_t encontrado = FALSO;
     pos = arrcomun::busca(structid::RegistrosPorId{array->arrPuntero, id}, FALSO, &encontrado);
+    if (pos < array->arrPuntero->num) return registro_en(array, pos);
     return static_cast<structid_t *>(arr_GetPunteroConTipo(array->arrPuntero, pos));
 }
 
-// The id at a position of the user order; false when there is none, which
-// the read reports.
+// The id at a position of the user order; false when there is none.
 bool id_en(const apunorid_t *array, ULong pos, ULong &id) {
-    id = arr_GetULong(array->arrids, pos);
-    return pos < array->arrids->num;
+    const arr_ulong_t *ids = array->arrids;
+    const bool hay = pos < ids->num;
+    id = hay ? ids->elems[pos] : arr_GetULong(ids, pos);
+    return hay;
 }
 
 // The lowest id that no record holds. Used once the largest id is
@@ -214,14 +221,14 @@ void *apunorid_no_usar_get_id(const apunorid_t *array, ULong id) {
     if (!valido(array)) return nullptr;
     ULong pos = VELDO_ULONG_MAX;
     const structid_t *registro = registro_de(array, id, pos);
-    return registro != nullptr ? structid_puntero(registro) : nullptr;
+    return registro != nullptr ? structid::puntero(registro) : nullptr;
 }
 
 void *apunorid_no_usar_get_copia_id(const apunorid_t *array, ULong id) {
     if (!valido(array) || !VERIFICA_NO_NULO(array->fnc_copia)) return nullptr;
     ULong pos = VELDO_ULONG_MAX;
     const structid_t *registro = registro_de(array, id, pos);
-    return registro != nullptr ? array->fnc_copia(structid_puntero(registro)) : nullptr;
+    return registro != nullptr ? array->fnc_copia(structid::puntero(registro)) : nullptr;
 }
 
 void *apunorid_no_usar_get_pos(const apunorid_t *array, ULong posicion) {
@@ -230,11 +237,13 @@ void *apunorid_no_usar_get_pos(const apunorid_t *array, ULong posicion) {
     if (!id_en(array, posicion, id)) return nullptr;
     ULong pos = VELDO_ULONG_MAX;
     const structid_t *registro = registro_de(array, id, pos);
-    return registro != nullptr ? structid_puntero(registro) : nullptr;
+    return registro != nullptr ? structid::puntero(registro) : nullptr;
 }
 
 ULong apunorid_no_usar_id(const apunorid_t *array, ULong posicion) {
-    return valido(array) ? arr_GetULong(array->arrids, posicion) : 0;
+    ULong id = 0;
+    if (valido(array)) id_en(array, posicion, id);
+    return id;
 }
 
 ULong apunorid_no_usar_posicion(const apunorid_t *array, ULong id) {
@@ -268,11 +277,16 @@ void apunorid_no_usar_mueve_posicion(apunorid_t *array, ULong pos_drag, ULong po
     // Both positions must be in the order list itself, which may be shorter
     // than the records after a "num_elems == num_ids" report: the move then
     // stays a permutation of the list.
-    const ULong num_ids = array->arrids->num;
-    if (pos_drag >= num_ids || pos_drop >= num_ids) return;
-    const ULong id = arr_GetULong(array->arrids, pos_drag);
-    arr_BorrarULong(array->arrids, pos_drag);
-    arr_InsertarULong(array->arrids, pos_drop, id);
+    // Lifting the id out and inserting it at pos_drop is one rotation of
+    // the entries between the two places, done in place.
+    arr_ulong_t *ids = array->arrids;
+    if (pos_drag >= ids->num || pos_drop >= ids->num) return;
+    ULong *const drag = ids->elems + pos_drag;
+    ULong *const drop = ids->elems + pos_drop;
+    if (pos_drop < pos_drag)
+        std::rotate(drop, drag, drag + 1);
+    else
+        std::rotate(drag, drag + 1, drop + 1);
 }
 
 booleano_t apunorid_nousar_iguales(const apunorid_t *array1, const apunorid_t *array2,

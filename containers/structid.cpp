@@ -16,8 +16,6 @@ structid_t *structid_crea_por_valor(ULong id, void *elemento) {
     return structid_crea(id, &propio);
 }
 
-void *structid_puntero(const structid_t *structid) { return valida(structid) ? structid->puntero : nullptr; }
-
 ULong structid_id_siguiente(const structid_t *structid) {
     return valida(structid) ? static_cast<ULong>(structid->id + 1u) : 0;
 }

@@ -30,6 +30,9 @@ inline bool valida(const structid_t *structid, Donde donde = AQUI) {
     return VERIFICA_NO_NULO_EN(structid, donde) && VERIFICA_NO_NULO_EN(structid->puntero, donde);
 }
 
+// The element, which the record keeps.
+inline void *puntero(const structid_t *structid) { return valida(structid) ? structid->puntero : nullptr; }
+
 // The comparisons by id, record first. The bodies are here so that a
 // search over records read in place compares without a call per probe; the
 // callback forms below run the same code. A comparison that cannot be made
@@ -76,9 +79,6 @@ struct RegistrosPorRegistro {
 structid_t *structid_crea(ULong id, void **elemento);
 // The same, leaving the caller's variable alone.
 structid_t *structid_crea_por_valor(ULong id, void *elemento);
-
-// The element, which the record keeps.
-void *structid_puntero(const structid_t *structid);
 
 // The id plus one, in 32-bit arithmetic (0xFFFFFFFF gives 0).
 ULong structid_id_siguiente(const structid_t *structid);

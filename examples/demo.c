@@ -21,6 +21,7 @@ int main(void) {
 
     voassert_instala_manejador(muestra_reporte, &reportes);
     esperados += demo_aulonord();
+    esperados += demo_apunorid();
     voassert_instala_manejador(NULL, NULL);
 
     if (reportes != esperados) {

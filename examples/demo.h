@@ -4,5 +4,6 @@
 #define DEMO_H
 
 unsigned demo_aulonord(void);
+unsigned demo_apunorid(void);
 
 #endif /* DEMO_H */

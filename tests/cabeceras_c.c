@@ -1,4 +1,5 @@
 /* Every public header compiles as C99 and links from a C translation unit. */
+#include "apunorid.h"
 #include "aulonord.h"
 #include "runmode.h"
 #include "vecbase.h"

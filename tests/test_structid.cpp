@@ -49,9 +49,9 @@ TEST_F(Structid, CreaTomaElElementoYLaFormaPorValorNo) {
     void *const original = elemento;
     structid_t *r = registros_.emplace_back(structid_crea(9, &elemento));
     EXPECT_EQ(elemento, nullptr);
-    EXPECT_EQ(structid_puntero(r), original);
+    EXPECT_EQ(structid::puntero(r), original);
     void *otro = prueba::nuevo(6);
-    EXPECT_EQ(structid_puntero(registros_.emplace_back(structid_crea_por_valor(3, otro))), otro);
+    EXPECT_EQ(structid::puntero(registros_.emplace_back(structid_crea_por_valor(3, otro))), otro);
     EXPECT_NE(otro, nullptr);
     void *nulo = nullptr;
     structid_t *vacio = structid_crea(1, &nulo);
@@ -76,12 +76,12 @@ TEST_F(Structid, IgualesSoloLlamaConIdsIguales) {
 
 TEST_F(Structid, CopiaYDestruye) {
     structid_t *origen = crea(12, 3);
-    void *const elemento = structid_puntero(origen);
+    void *const elemento = structid::puntero(origen);
     structid_t *copia = structid_copia(origen, prueba::copia);
     EXPECT_EQ(copia->id, 12u);
     EXPECT_NE(copia->puntero, elemento);
     EXPECT_EQ(prueba::valor(copia->puntero), 3);
-    EXPECT_EQ(structid_puntero(origen), elemento);
+    EXPECT_EQ(structid::puntero(origen), elemento);
     static void **visto;
     visto = nullptr;
     void **const direccion = &copia->puntero;
@@ -132,7 +132,7 @@ TEST_F(Structid, NulosSeInformanYNoSeUsan) {
     const Reporte registro_nulo = R("(structid) != NULL", kStructid);
     const Reporte elemento_nulo = R("(structid->puntero) != NULL", kStructid);
     const std::vector<Caso> casos = {
-        {"puntero", [&] { EXPECT_EQ(structid_puntero(nullptr), nullptr); }, {registro_nulo}},
+        {"puntero", [&] { EXPECT_EQ(structid::puntero(nullptr), nullptr); }, {registro_nulo}},
         {"siguiente", [&] { EXPECT_EQ(structid_id_siguiente(&sin_elemento), 0u); }, {elemento_nulo}},
         {"compara", [&] { structid_compara(nullptr, &sin_elemento); }, {registro_nulo, elemento_nulo}},
         {"compara_con_id", [&] { structid_compara_con_id(r, sin_id); }, {R("(id) != NULL", kStructid)}},
