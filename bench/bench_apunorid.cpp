@@ -104,51 +104,43 @@ void agrega(benchmark::State &estado) {
     estado.SetItemsProcessed(estado.iterations() * estado.range(0));
 }
 
-template <class C>
-void por_id(benchmark::State &estado) {
+// Runs consulta on each of `cuantas` random numbers below n, over a
+// container of n elements.
+template <class C, class Consulta>
+void consulta_n(benchmark::State &estado, uint32_t cuantas, uint32_t semilla, Consulta consulta) {
     const auto n = static_cast<uint32_t>(estado.range(0));
     C c;
     llena(c, n);
-    const auto ids = sondas(n, 4096, 1);
+    const auto numeros = sondas(n, cuantas, semilla);
     for (auto _ : estado)
-        for (uint32_t id : ids) benchmark::DoNotOptimize(c.por_id(id + 1));
-    estado.SetItemsProcessed(estado.iterations() * static_cast<int64_t>(ids.size()));
+        for (uint32_t x : numeros) consulta(c, x);
+    estado.SetItemsProcessed(estado.iterations() * static_cast<int64_t>(cuantas));
+}
+
+template <class C>
+void por_id(benchmark::State &estado) {
+    consulta_n<C>(estado, 4096, 1, [](const C &c, uint32_t x) { benchmark::DoNotOptimize(c.por_id(x + 1)); });
 }
 
 template <class C>
 void por_posicion(benchmark::State &estado) {
-    const auto n = static_cast<uint32_t>(estado.range(0));
-    C c;
-    llena(c, n);
-    const auto posiciones = sondas(n, 4096, 2);
-    for (auto _ : estado)
-        for (uint32_t p : posiciones) benchmark::DoNotOptimize(c.por_posicion(p));
-    estado.SetItemsProcessed(estado.iterations() * static_cast<int64_t>(posiciones.size()));
+    consulta_n<C>(estado, 4096, 2, [](const C &c, uint32_t x) { benchmark::DoNotOptimize(c.por_posicion(x)); });
 }
 
+// Moves from position x to gap x * 7 mod n (none next to the element).
 template <class C>
 void mueve(benchmark::State &estado) {
     const auto n = static_cast<uint32_t>(estado.range(0));
-    C c;
-    llena(c, n);
-    const auto drags = sondas(n, 1024, 3);
-    const auto drops = sondas(n, 1024, 4);
-    for (auto _ : estado)
-        for (size_t i = 0; i < drags.size(); ++i)
-            if (drops[i] != drags[i] && drops[i] != drags[i] + 1) c.mueve(drags[i], drops[i]);
-    estado.SetItemsProcessed(estado.iterations() * static_cast<int64_t>(drags.size()));
+    consulta_n<C>(estado, 1024, 3, [n](C &c, uint32_t x) {
+        const uint32_t drop = static_cast<uint32_t>((uint64_t{x} * 7 + 3) % (n + 1));
+        if (drop != x && drop != x + 1) c.mueve(x, drop);
+    });
 }
 
 // From id to position: a linear search of the user order in all three.
 template <class C>
 void posicion(benchmark::State &estado) {
-    const auto n = static_cast<uint32_t>(estado.range(0));
-    C c;
-    llena(c, n);
-    const auto ids = sondas(n, 256, 5);
-    for (auto _ : estado)
-        for (uint32_t id : ids) benchmark::DoNotOptimize(c.posicion(id + 1));
-    estado.SetItemsProcessed(estado.iterations() * static_cast<int64_t>(ids.size()));
+    consulta_n<C>(estado, 256, 5, [](const C &c, uint32_t x) { benchmark::DoNotOptimize(c.posicion(x + 1)); });
 }
 
 #define VELDO_BENCH_TRES(op)                                                        \
