@@ -24,6 +24,7 @@ int main(void) {
     esperados += demo_apunorde();
     esperados += demo_orid();
     esperados += demo_cadenas();
+    esperados += demo_apunorid();
     voassert_instala_manejador(NULL, NULL);
 
     if (reportes != esperados) {

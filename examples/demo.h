@@ -7,5 +7,6 @@ unsigned demo_aulonord(void);
 unsigned demo_apunorde(void);
 unsigned demo_orid(void);
 unsigned demo_cadenas(void);
+unsigned demo_apunorid(void);
 
 #endif /* DEMO_H */

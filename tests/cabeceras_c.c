@@ -2,6 +2,7 @@
 #include "apunorde.h"
 #include "acadorde.h"
 #include "acadordeu.h"
+#include "apunorid.h"
 #include "aulonord.h"
 #include "debugarr2.h"
 #include "a_double.h"

@@ -1,0 +1,159 @@
+// The id-keyed pointer array against std::map<uint32_t, void*> and a sorted
+// std::vector of (id, element) pairs. Neither peer has a user order of its
+// own, so each carries a std::vector of ids for it, as the container does:
+// a position is read there, a move rotates it, and finding an id's
+// position is the same linear search.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "apunorid.h"
+#include "ratios.h"
+
+namespace {
+
+void *elemento(uint32_t i) { return reinterpret_cast<void *>(static_cast<uintptr_t>(i) + 1); }
+void no_libera(void **) {}
+
+struct Apunorid {
+    apunorid_t *a = apunorid_no_usar_crea(nullptr, no_libera);
+    ~Apunorid() { apunorid_no_usar_destruye(&a); }
+    void agrega(void *e) { apunorid_no_usar_append_original(a, e, nullptr); }
+    void *por_id(uint32_t id) const { return apunorid_no_usar_get_id(a, id); }
+    void *por_posicion(uint32_t p) const { return apunorid_no_usar_get_pos(a, p); }
+    uint32_t posicion(uint32_t id) const { return apunorid_no_usar_posicion(a, id); }
+    void mueve(uint32_t drag, uint32_t drop) { apunorid_no_usar_mueve_posicion(a, drag, drop); }
+};
+
+// The user order and a move on it, shared by both peers: the element at
+// drag goes to gap drop.
+struct Orden {
+    std::vector<uint32_t> ids;
+    void mueve(uint32_t drag, uint32_t drop) {
+        auto d = ids.begin() + drag;
+        if (drop < drag)
+            std::rotate(ids.begin() + drop, d, d + 1);
+        else
+            std::rotate(d, d + 1, ids.begin() + drop);
+    }
+    uint32_t posicion(uint32_t id) const {
+        return static_cast<uint32_t>(std::find(ids.begin(), ids.end(), id) - ids.begin());
+    }
+};
+
+struct Mapa : Orden {
+    std::map<uint32_t, void *> m;
+    void agrega(void *e) {
+        const uint32_t id = m.empty() ? 1 : m.rbegin()->first + 1;
+        m.emplace_hint(m.end(), id, e);
+        ids.push_back(id);
+    }
+    void *por_id(uint32_t id) const {
+        auto it = m.find(id);
+        return it != m.end() ? it->second : nullptr;
+    }
+    void *por_posicion(uint32_t p) const { return por_id(ids[p]); }
+};
+
+struct Vector : Orden {
+    std::vector<std::pair<uint32_t, void *>> v;
+    void agrega(void *e) {
+        const uint32_t id = v.empty() ? 1 : v.back().first + 1;
+        v.insert(std::upper_bound(v.begin(), v.end(), std::pair<uint32_t, void *>(id, nullptr)), {id, e});
+        ids.push_back(id);
+    }
+    void *por_id(uint32_t id) const {
+        auto it = std::lower_bound(v.begin(), v.end(), id, [](const auto &par, uint32_t k) { return par.first < k; });
+        return it != v.end() && it->first == id ? it->second : nullptr;
+    }
+    void *por_posicion(uint32_t p) const { return por_id(ids[p]); }
+};
+
+// A container of n elements (ids 1 to n), its user order shuffled by n moves.
+template <class C>
+void llena(C &c, uint32_t n) {
+    for (uint32_t i = 0; i < n; ++i) c.agrega(elemento(i));
+    std::mt19937 azar(5);
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t drag = azar() % n;
+        const uint32_t drop = azar() % (n + 1);
+        if (drop != drag && drop != drag + 1) c.mueve(drag, drop);
+    }
+}
+
+std::vector<uint32_t> sondas(uint32_t n, uint32_t cuantas, uint32_t semilla) {
+    std::mt19937 azar(semilla);
+    std::vector<uint32_t> s(cuantas);
+    for (uint32_t &x : s) x = azar() % n;
+    return s;
+}
+
+template <class C>
+void agrega(benchmark::State &estado) {
+    const auto n = static_cast<uint32_t>(estado.range(0));
+    for (auto _ : estado) {
+        C c;
+        for (uint32_t i = 0; i < n; ++i) c.agrega(elemento(i));
+        benchmark::DoNotOptimize(c);
+    }
+    estado.SetItemsProcessed(estado.iterations() * estado.range(0));
+}
+
+// Runs consulta on each of `cuantas` random numbers below n, over a
+// container of n elements.
+template <class C, class Consulta>
+void consulta_n(benchmark::State &estado, uint32_t cuantas, uint32_t semilla, Consulta consulta) {
+    const auto n = static_cast<uint32_t>(estado.range(0));
+    C c;
+    llena(c, n);
+    const auto numeros = sondas(n, cuantas, semilla);
+    for (auto _ : estado)
+        for (uint32_t x : numeros) consulta(c, x);
+    estado.SetItemsProcessed(estado.iterations() * static_cast<int64_t>(cuantas));
+}
+
+template <class C>
+void por_id(benchmark::State &estado) {
+    consulta_n<C>(estado, 4096, 1, [](const C &c, uint32_t x) { benchmark::DoNotOptimize(c.por_id(x + 1)); });
+}
+
+template <class C>
+void por_posicion(benchmark::State &estado) {
+    consulta_n<C>(estado, 4096, 2, [](const C &c, uint32_t x) { benchmark::DoNotOptimize(c.por_posicion(x)); });
+}
+
+// Moves from position x to gap x * 7 mod n (none next to the element).
+template <class C>
+void mueve(benchmark::State &estado) {
+    const auto n = static_cast<uint32_t>(estado.range(0));
+    consulta_n<C>(estado, 1024, 3, [n](C &c, uint32_t x) {
+        const uint32_t drop = static_cast<uint32_t>((uint64_t{x} * 7 + 3) % (n + 1));
+        if (drop != x && drop != x + 1) c.mueve(x, drop);
+    });
+}
+
+// From id to position: a linear search of the user order in all three.
+template <class C>
+void posicion(benchmark::State &estado) {
+    consulta_n<C>(estado, 256, 5, [](const C &c, uint32_t x) { benchmark::DoNotOptimize(c.posicion(x + 1)); });
+}
+
+#define VELDO_BENCH_TRES(op)                                                        \
+    BENCHMARK(op<Apunorid>)->Name(#op "/apunorid")->Arg(1000)->Arg(100000);         \
+    BENCHMARK(op<Mapa>)->Name(#op "/std::map")->Arg(1000)->Arg(100000);             \
+    BENCHMARK(op<Vector>)->Name(#op "/sorted_vector")->Arg(1000)->Arg(100000)
+
+VELDO_BENCH_TRES(agrega);
+VELDO_BENCH_TRES(por_id);
+VELDO_BENCH_TRES(por_posicion);
+VELDO_BENCH_TRES(mueve);
+VELDO_BENCH_TRES(posicion);
+
+}  // namespace
+
+int main(int argc, char **argv) { return ratios::ejecuta(argc, argv, "apunorid"); }

@@ -1,0 +1,340 @@
+#include "apunorid.h"
+
+#include <algorithm>
+
+#include "arrcomun.h"
+#include "structid.h"
+#include "vecbase.h"
+#include "verifica.h"
+
+struct apunorid_t {
+    apunorid_fnc_copia fnc_copia;        // may be null: only copying needs it
+    apunorid_fnc_destruye fnc_destruye;  // required
+    arr_puntero_t *arrPuntero;           // structid_t records, ascending id order; owned
+    arr_ulong_t *arrids;                 // the same ids in user order; owned
+};
+
+namespace {
+
+constexpr const char *kFuente = "apunorid (VELDO.DLL)";
+
+// The handle check of every operation, reported at the operation's line.
+bool valido(const apunorid_t *array, Donde donde = AQUI) {
+    return VERIFICA_NO_NULO_EN(array, donde) && VERIFICA_NO_NULO_EN(array->fnc_destruye, donde) &&
+           VERIFICA_NO_NULO_EN(array->arrPuntero, donde) && VERIFICA_NO_NULO_EN(array->arrids, donde);
+}
+
+// The number of records, after checking that the user order has as many
+// ids. Goes through vecbase, which also copes with a missing array.
+ULong num_emparejado(const apunorid_t *array, Donde donde = AQUI) {
+    const ULong num_elems = arr_NumElemsPuntero(array->arrPuntero);
+    const ULong num_ids = arr_NumElemsULong(array->arrids);
+    VERIFICA_EN(num_elems == num_ids, donde);
+    return num_elems;
+}
+
+template <class T>
+T *toma(T **variable) {
+    return static_cast<T *>(vornspy_nousar_asigna_doble_puntero(reinterpret_cast<void **>(variable)));
+}
+
+// A container made of two arrays taken over from their variables.
+apunorid_t *construye(apunorid_fnc_copia fnc_copia, apunorid_fnc_destruye fnc_destruye, arr_puntero_t **registros,
+                      arr_ulong_t **ids, Donde donde = AQUI) {
+    auto *array = reserva_registro<apunorid_t>();
+    array->fnc_copia = fnc_copia;
+    array->fnc_destruye = fnc_destruye;
+    array->arrPuntero = toma(registros);
+    array->arrids = toma(ids);
+    valido(array, donde);
+    return array;
+}
+
+structid_t *registro_en(const apunorid_t *array, ULong pos) {
+    return static_cast<structid_t *>(array->arrPuntero->elems[pos]);
+}
+
+// Reads in place are for positions in range; any other goes through
+// vecbase, whose report names the position, and gives null or 0.
+
+// The position in arrPuntero of the record with the id, and the record:
+// null when the search yields no position.
+structid_t *registro_de(const apunorid_t *array, ULong id, ULong &pos) {
+    booleano_t encontrado = FALSO;
+    pos = arrcomun::busca(structid::RegistrosPorId{array->arrPuntero, id}, FALSO, &encontrado);
+    if (pos < array->arrPuntero->num) return registro_en(array, pos);
+    return static_cast<structid_t *>(arr_GetPunteroConTipo(array->arrPuntero, pos));
+}
+
+// The id at a position of the user order; false when there is none.
+bool id_en(const apunorid_t *array, ULong pos, ULong &id) {
+    const arr_ulong_t *ids = array->arrids;
+    const bool hay = pos < ids->num;
+    id = hay ? ids->elems[pos] : arr_GetULong(ids, pos);
+    return hay;
+}
+
+// The lowest id that no record holds. Used once the largest id is
+// 0xFFFFFFFF: in ascending id order the first record whose id is above
+// its position leaves that number free.
+ULong primer_id_libre(const apunorid_t *array) {
+    ULong id = 0;
+    while (id < array->arrPuntero->num && registro_en(array, id)->id == id) ++id;
+    return id;
+}
+
+// An element that an append refuses before making a record of it, the
+// handle having failed its check: it has passed to the container all the
+// same, and is freed when the container has a destroy callback to free it.
+void descarta(const apunorid_t *array, void *elemento) {
+    if (array != nullptr && array->fnc_destruye != nullptr && elemento != nullptr) array->fnc_destruye(&elemento);
+}
+
+// Both appends end here. A refused element (null, or under an id already
+// present) leaves the container as it was; a non-null one has passed to the
+// container all the same and is freed.
+void agrega(apunorid_t *array, void *elemento, ULong id, bool admitido) {
+    structid_t *registro = structid_crea_por_valor(id, elemento);
+    if (registro->puntero == nullptr) return structid_libera_sin_elemento(&registro);
+    if (!admitido) return structid_destruye(&registro, array->fnc_destruye);
+    const ULong pos = arrcomun::posicion_insercion(structid::RegistrosPorRegistro{array->arrPuntero, registro});
+    arr_InsertarPunteroConTipo(array->arrPuntero, pos, registro);
+    arr_AppendULong(array->arrids, id);
+}
+
+// Frees the first n records, in ascending id order, leaving null entries.
+void libera_registros(apunorid_t *array, ULong num_elems) {
+    for (ULong i = 0; i < num_elems; ++i) {
+        auto *registro = static_cast<structid_t *>(arr_GetPunteroConTipo(array->arrPuntero, i));
+        structid_destruye(&registro, array->fnc_destruye);
+        arr_SetPunteroConTipo(array->arrPuntero, i, nullptr);
+    }
+}
+
+// Records read from a stream, appended until the count is reached or an
+// element does not come: a reader that gives no element has no more to
+// give, and reading on would only repeat that for every record left.
+void lee_registros(arr_puntero_t *registros, void *flujo, vtipos_fnc_lee fncptr_lee,
+                   vtipos_fnc_lee_uchar fncptr_lee_uchar, vtipos_fnc_lee_ulong fncptr_lee_ulong) {
+    if (!VERIFICA_NO_NULO(fncptr_lee_ulong)) return;
+    const ULong num_elems = fncptr_lee_ulong(flujo);
+    for (ULong i = 0; i < num_elems; ++i) {
+        structid_t *registro = structid_lee(flujo, fncptr_lee, fncptr_lee_uchar, fncptr_lee_ulong);
+        if (registro == nullptr) return;
+        if (registro->puntero == nullptr) return structid_libera_sin_elemento(&registro);
+        arr_AppendPunteroConTipo(registros, registro);
+    }
+}
+
+// The user order of a version-0 stream: 1, 2, ..., n.
+arr_ulong_t *ids_correlativos(ULong num_elems) {
+    arr_ulong_t *ids = arr_CreaULong(num_elems);
+    for (ULong i = 0; i < num_elems; ++i) arr_SetULong(ids, i, i + 1);
+    return ids;
+}
+
+}  // namespace
+
+apunorid_t *apunorid_no_usar_crea(apunorid_fnc_copia fnc_copia, apunorid_fnc_destruye fnc_destruye) {
+    arr_puntero_t *registros = arr_CreaPunteroConTipo(0);
+    arr_ulong_t *ids = arr_CreaULong(0);
+    return construye(fnc_copia, fnc_destruye, &registros, &ids);
+}
+
+void apunorid_no_usar_destruye(apunorid_t **array) {
+    if (!VERIFICA_NO_NULO(array)) return;
+    const bool es_valido = valido(*array);
+    apunorid_t *propio = *array;
+    if (propio == nullptr) return;
+    // A container that failed the check is freed as far as it has parts.
+    if (es_valido)
+        libera_registros(propio, num_emparejado(propio));
+    else if (propio->arrPuntero != nullptr)
+        libera_registros(propio, propio->arrPuntero->num);
+    if (propio->arrPuntero != nullptr) arr_DestruyeEstructurasConTipo(&propio->arrPuntero, nullptr);
+    if (propio->arrids != nullptr) arr_DestruyeULong(&propio->arrids);
+    libera_registro(array);
+}
+
+void apunorid_no_usar_vacia(apunorid_t *array) {
+    if (!valido(array)) return;
+    libera_registros(array, num_emparejado(array));
+    arr_ReduceTamanyoEstructurasConTipo(array->arrPuntero, 0, nullptr);
+    arr_ReduceTamanyoULong(array->arrids, 0);
+}
+
+apunorid_t *apunorid_no_usar_copia(const apunorid_t *array) {
+    if (!VERIFICA_NO_NULO(array) || !VERIFICA_NO_NULO(array->fnc_copia)) return nullptr;
+    arr_puntero_t *registros = arr_CreaPunteroConTipo(0);
+    const ULong num_elems = num_emparejado(array);
+    arr_ulong_t *ids = arr_CopiaULong(array->arrids);
+    for (ULong i = 0; i < num_elems; ++i) {
+        const auto *origen = static_cast<const structid_t *>(arr_GetPunteroConTipo(array->arrPuntero, i));
+        structid_t *registro = structid_copia(origen, array->fnc_copia);
+        if (registro == nullptr) continue;
+        // An element that could not be copied is left out of the copy, with
+        // its id.
+        if (registro->puntero == nullptr) {
+            const ULong id = registro->id;
+            structid_libera_sin_elemento(&registro);
+            ULong pos_id = VELDO_ULONG_MAX;
+            if (arr_ExisteULong(ids, id, nullptr, &pos_id) != FALSO) arr_BorrarULong(ids, pos_id);
+            continue;
+        }
+        arr_AppendPunteroConTipo(registros, registro);
+    }
+    return construye(array->fnc_copia, array->fnc_destruye, &registros, &ids);
+}
+
+ULong apunorid_no_usar_numelems(const apunorid_t *array) { return valido(array) ? num_emparejado(array) : 0; }
+
+void apunorid_no_usar_append_original(apunorid_t *array, void *elemento, ULong *id) {
+    if (!valido(array)) return descarta(array, elemento);
+    const ULong num_elems = num_emparejado(array);
+    ULong nuevo = 1;
+    if (num_elems != 0) {
+        const structid_t *mayor = registro_en(array, num_elems - 1);
+        nuevo = mayor->id != VELDO_ULONG_MAX ? structid_id_siguiente(mayor) : primer_id_libre(array);
+    }
+    agrega(array, elemento, nuevo, true);
+    if (id != nullptr) *id = nuevo;
+}
+
+void apunorid_no_usar_append_generado(apunorid_t *array, void *elemento, ULong id) {
+    if (!valido(array)) return descarta(array, elemento);
+    const bool libre = VERIFICA(arr_ExisteULong(array->arrids, id, NULL, NULL) == FALSO);
+    agrega(array, elemento, id, libre);
+}
+
+void apunorid_no_usar_borra_id(apunorid_t *array, ULong id) {
+    if (!valido(array)) return;
+    ULong pos = VELDO_ULONG_MAX;
+    structid_t *registro = registro_de(array, id, pos);
+    if (registro == nullptr) return;
+    structid_destruye(&registro, array->fnc_destruye);
+    arr_BorrarPuntero(array->arrPuntero, pos);
+    const ULong pos_id = arr_BuscarULong(array->arrids, id, nullptr);
+    if (pos_id != VELDO_ULONG_MAX) arr_BorrarULong(array->arrids, pos_id);
+}
+
+void *apunorid_no_usar_get_id(const apunorid_t *array, ULong id) {
+    if (!valido(array)) return nullptr;
+    ULong pos = VELDO_ULONG_MAX;
+    const structid_t *registro = registro_de(array, id, pos);
+    return registro != nullptr ? structid::puntero(registro) : nullptr;
+}
+
+void *apunorid_no_usar_get_copia_id(const apunorid_t *array, ULong id) {
+    if (!valido(array) || !VERIFICA_NO_NULO(array->fnc_copia)) return nullptr;
+    ULong pos = VELDO_ULONG_MAX;
+    const structid_t *registro = registro_de(array, id, pos);
+    return registro != nullptr ? array->fnc_copia(structid::puntero(registro)) : nullptr;
+}
+
+void *apunorid_no_usar_get_pos(const apunorid_t *array, ULong posicion) {
+    if (!valido(array)) return nullptr;
+    ULong id = 0;
+    if (!id_en(array, posicion, id)) return nullptr;
+    ULong pos = VELDO_ULONG_MAX;
+    const structid_t *registro = registro_de(array, id, pos);
+    return registro != nullptr ? structid::puntero(registro) : nullptr;
+}
+
+ULong apunorid_no_usar_id(const apunorid_t *array, ULong posicion) {
+    ULong id = 0;
+    if (valido(array)) id_en(array, posicion, id);
+    return id;
+}
+
+ULong apunorid_no_usar_posicion(const apunorid_t *array, ULong id) {
+    if (!valido(array)) return VELDO_ULONG_MAX;
+    ULong pos = VELDO_ULONG_MAX;
+    const booleano_t existe = arr_ExisteUnicoULong(array->arrids, id, nullptr, &pos);
+    VERIFICA(existe == CIERTO);
+    return pos;
+}
+
+booleano_t apunorid_nousar_existe_id(const apunorid_t *array, ULong id, ULong *posicion) {
+    if (!valido(array)) {
+        if (posicion != nullptr) *posicion = VELDO_ULONG_MAX;
+        return FALSO;
+    }
+    return arr_ExisteULong(array->arrids, id, nullptr, posicion);
+}
+
+void apunorid_no_usar_mueve_posicion(apunorid_t *array, ULong pos_drag, ULong pos_drop) {
+    if (!valido(array)) return;
+    const ULong num_elems = num_emparejado(array);
+    const bool drag_valido = VERIFICA(pos_drag < num_elems);
+    const bool drop_valido = VERIFICA(pos_drop <= num_elems);
+    if (!drag_valido || !drop_valido) return;
+    // Past the element, the gaps move one place down once it is lifted out.
+    // Either gap next to it leaves the order as it is.
+    if (pos_drop > pos_drag + 1)
+        --pos_drop;
+    else if (!VERIFICA(pos_drop < pos_drag))
+        return;
+    // Both positions must be in the order list itself, which may be shorter
+    // than the records after a "num_elems == num_ids" report: the move then
+    // stays a permutation of the list.
+    // Lifting the id out and inserting it at pos_drop is one rotation of
+    // the entries between the two places, done in place.
+    arr_ulong_t *ids = array->arrids;
+    if (pos_drag >= ids->num || pos_drop >= ids->num) return;
+    ULong *const drag = ids->elems + pos_drag;
+    ULong *const drop = ids->elems + pos_drop;
+    if (pos_drop < pos_drag)
+        std::rotate(drop, drag, drag + 1);
+    else
+        std::rotate(drag, drag + 1, drop + 1);
+}
+
+booleano_t apunorid_nousar_iguales(const apunorid_t *array1, const apunorid_t *array2,
+                                   apunorid_fnc_iguales fncptr_iguales) {
+    const bool valido1 = valido(array1);
+    const bool valido2 = valido(array2);
+    if (!valido1 || !valido2) return FALSO;
+    const ULong num_elems = arr_NumElemsPuntero(array1->arrPuntero);
+    if (arr_NumElemsPuntero(array2->arrPuntero) != num_elems) return FALSO;
+    for (ULong i = 0; i < num_elems; ++i) {
+        if (arr_GetULong(array1->arrids, i) != arr_GetULong(array2->arrids, i)) return FALSO;
+        if (structid_iguales(registro_en(array1, i), registro_en(array2, i), fncptr_iguales) == FALSO) return FALSO;
+    }
+    return CIERTO;
+}
+
+void apunorid_nousar_graba(const apunorid_t *array, void *flujo, vtipos_fnc_graba fncptr_graba,
+                           vtipos_fnc_graba_uchar fncptr_graba_uchar, vtipos_fnc_graba_ulong fncptr_graba_ulong,
+                           vtipos_fnc_graba_arr_ulong fncptr_graba_arr_ulong) {
+    if (!valido(array)) return;
+    const bool hay_uchar = VERIFICA_NO_NULO(fncptr_graba_uchar);
+    const bool hay_ulong = VERIFICA_NO_NULO(fncptr_graba_ulong);
+    const bool hay_arr = VERIFICA_NO_NULO(fncptr_graba_arr_ulong);
+    if (!(hay_uchar && hay_ulong && hay_arr)) return;
+    fncptr_graba_uchar(1, flujo);
+    const ULong num_elems = num_emparejado(array);
+    fncptr_graba_ulong(num_elems, flujo);
+    for (ULong i = 0; i < num_elems; ++i)
+        structid_graba(registro_en(array, i), flujo, fncptr_graba, fncptr_graba_uchar, fncptr_graba_ulong);
+    fncptr_graba_arr_ulong(array->arrids, flujo);
+}
+
+apunorid_t *apunorid_nousar_lee(void *flujo, vtipos_fnc_lee fncptr_lee, vtipos_fnc_lee_uchar fncptr_lee_uchar,
+                                vtipos_fnc_lee_ulong fncptr_lee_ulong, vtipos_fnc_lee_arr_ulong fncptr_lee_arr_ulong,
+                                apunorid_fnc_copia fnc_copia, apunorid_fnc_destruye fnc_destruye) {
+    const bool hay_uchar = VERIFICA_NO_NULO(fncptr_lee_uchar);
+    const bool hay_arr = VERIFICA_NO_NULO(fncptr_lee_arr_ulong);
+    arr_puntero_t *registros = arr_CreaPunteroConTipo(0);
+    arr_ulong_t *ids = nullptr;
+    if (hay_uchar && hay_arr) {
+        // Another version is reported and read as version 1.
+        const uint8_t version = fncptr_lee_uchar(flujo);
+        VERIFICA(version == 0 || version == 1);
+        lee_registros(registros, flujo, fncptr_lee, fncptr_lee_uchar, fncptr_lee_ulong);
+        ids = version == 0 ? ids_correlativos(registros->num) : fncptr_lee_arr_ulong(flujo);
+    } else {
+        // Without both readers nothing is read: the container comes back empty.
+        ids = arr_CreaULong(0);
+    }
+    return construye(fnc_copia, fnc_destruye, &registros, &ids);
+}
