@@ -15,6 +15,7 @@
 #include <type_traits>
 
 #include "arrcomun.h"
+#include "identificador.h"
 #include "plegado.h"
 #include "srcemit.h"
 #include "vecbase.h"
@@ -355,8 +356,7 @@ struct Cadenas {
         const bool con_array = valido(acadorde);
         const bool con_escritores =
             escritores_validos(fncptr_ctxt_escr_string, fncptr_ctxt_escr_string_sin_salto_de_linea);
-        if (!con_array || !con_escritores) return;
-        if (!VERIFICA_NO_NULO(nombre)) nombre = "";
+        if (!con_array || !con_escritores || !VERIFICA_IDENTIFICADOR_EN(nombre, AQUI)) return;
         const Lineas escribe{contexto, fncptr_ctxt_escr_string};
         const ULong n = V::num(acadorde->arrCadena);
         escribe(cabecera(nombre, es_static));
@@ -378,8 +378,9 @@ struct Cadenas {
 
     static void escribe_h(void *contexto, const char *nombre, vtipos_fnc_escr_string fncptr_ctxt_escr_string,
                           vtipos_fnc_escr_string_sin_salto_de_linea fncptr_ctxt_escr_string_sin_salto_de_linea) {
-        if (!escritores_validos(fncptr_ctxt_escr_string, fncptr_ctxt_escr_string_sin_salto_de_linea)) return;
-        if (!VERIFICA_NO_NULO(nombre)) nombre = "";
+        if (!escritores_validos(fncptr_ctxt_escr_string, fncptr_ctxt_escr_string_sin_salto_de_linea) ||
+            !VERIFICA_IDENTIFICADOR_EN(nombre, AQUI))
+            return;
         char *linea = cabecera(nombre, FALSO);
         fncptr_ctxt_escr_string_sin_salto_de_linea(linea, contexto);
         fncptr_ctxt_escr_string(";", contexto);

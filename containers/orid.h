@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "arrcomun.h"
+#include "identificador.h"
 #include "srcemit.h"
 #include "vecbase.h"
 #include "verifica.h"
@@ -202,20 +203,9 @@ struct Orid {
 
     // --- C source text ------------------------------------------------------
 
-    // The generated text names functions after the caller's name, so the
-    // name must be a C identifier; anything else could break out of the text.
     static bool nombre_valido(const char *nombre, Donde donde = AQUI) {
-        return VERIFICA_TEXTO_EN(es_identificador_c(nombre), "es_identificador_c(nombre)", donde);
+        return VERIFICA_IDENTIFICADOR_EN(nombre, donde);
     }
-
-    static bool es_identificador_c(const char *nombre) {
-        if (nombre == nullptr || !es_inicial(*nombre)) return false;
-        for (const char *c = nombre + 1; *c != '\0'; ++c)
-            if (!es_inicial(*c) && !(*c >= '0' && *c <= '9')) return false;
-        return true;
-    }
-
-    static bool es_inicial(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 
     static void escribe_c(const Registro *array, void *contexto, const char *nombre, booleano_t cabecera,
                           vtipos_fnc_escr_string fncptr_ctxt_escr_string,

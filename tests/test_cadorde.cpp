@@ -641,9 +641,14 @@ TYPED_TEST(Cadenas, EscritoresNulosSeInforman) {
     F::escribe_h(&sumidero, "f", nullptr, Sumidero::sin_salto);
     this->espera({sin_linea});
     EXPECT_TRUE(sumidero.llamadas.empty());
-    F::escribe_h(&sumidero, nullptr, Sumidero::linea, Sumidero::sin_salto);
-    this->espera({this->del_conjunto("(nombre) != NULL")});
-    EXPECT_EQ(sumidero.llamadas.size(), 2u);
+    // The name goes into the text as it stands: anything but a C identifier
+    // is reported and nothing is written.
+    for (const char *nombre : {static_cast<const char *>(nullptr), "", "9a", "f(void);int g", "f\n"}) {
+        F::escribe_c(&sumidero, nombre, FALSO, h, Sumidero::linea, Sumidero::sin_salto);
+        F::escribe_h(&sumidero, nombre, Sumidero::linea, Sumidero::sin_salto);
+        this->espera({this->del_conjunto("es_identificador_c(nombre)"), this->del_conjunto("es_identificador_c(nombre)")});
+    }
+    EXPECT_TRUE(sumidero.llamadas.empty());
 }
 
 // --- What only one family has. ------------------------------------------
