@@ -9,13 +9,22 @@
 // checks with the _EN forms: the line reported is then its caller's.
 #pragma once
 
-#include <source_location>
-
 #include "voassert.h"
 #include "vornmem.h"
 
-using Donde = std::source_location;
-#define AQUI std::source_location::current()
+// Where a check is made: AQUI is the line where it is written, and as a
+// default argument the line of the call. (__builtin_LINE as the default of a
+// constructor's parameter, which g++ and clang both evaluate at the point of
+// use; clang 14 has no std::source_location with libstdc++ 12.)
+class Donde {
+public:
+    constexpr explicit Donde(int linea = __builtin_LINE()) : linea_(linea) {}
+    constexpr ULong line() const { return static_cast<ULong>(linea_); }
+
+private:
+    int linea_;
+};
+#define AQUI Donde()
 
 inline bool verifica_informando(bool condicion, const char *texto, const char *fuente, ULong linea) {
     if (!condicion) error_interno(texto, fuente, linea, 0);
@@ -23,7 +32,7 @@ inline bool verifica_informando(bool condicion, const char *texto, const char *f
 }
 
 #define VERIFICA_TEXTO_EN(condicion, texto, donde) \
-    verifica_informando((condicion), (texto), kFuente, static_cast<ULong>((donde).line()))
+    verifica_informando((condicion), (texto), kFuente, (donde).line())
 #define VERIFICA_EN(expresion, donde) VERIFICA_TEXTO_EN(expresion, #expresion, donde)
 #define VERIFICA_NO_NULO_EN(puntero, donde) VERIFICA_TEXTO_EN((puntero) != nullptr, "(" #puntero ") != NULL", donde)
 
