@@ -69,12 +69,12 @@ Rango extremos(const S &s, ULong n) {
 }
 
 // One halving step's probe: the midpoint of pos1 < pos2 - 1, fetched and
-// compared.
+// compared. Its checks report at the line of the search that probes.
 template <class S>
-comparac_t sondea_medio(const S &s, ULong pos1, ULong pos2, ULong &pos_medio) {
+comparac_t sondea_medio(const S &s, ULong pos1, ULong pos2, ULong &pos_medio, Donde donde = AQUI) {
     pos_medio = punto_medio(pos1, pos2);
-    VERIFICA(pos_medio > pos1);
-    VERIFICA(pos_medio < pos2);
+    VERIFICA_EN(pos_medio > pos1, donde);
+    VERIFICA_EN(pos_medio < pos2, donde);
     return s.compara(s.get(pos_medio));
 }
 

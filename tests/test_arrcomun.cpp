@@ -1,11 +1,18 @@
 // The ordered searches: the exact sequence of callback calls, the results and
-// reports on the edge cases, and a differential check against
-// std::lower_bound on random sequences.
+// the exact report sequences on the edge cases, and random sequences (ordered,
+// repeated, disordered, with comparisons outside the three values) checked
+// call for call against an independent model of the two searches.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <random>
+#include <set>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "arrcomun.h"
@@ -43,6 +50,13 @@ void pon_modo_prueba(bool activo) {
     entorno_modo_prueba(activo);
 }
 
+comparac_t compara_numeros(long long elemento, long long clave) {
+    return elemento < clave ? comparac_PRIMERO_MENOR
+                            : (elemento > clave ? comparac_PRIMERO_MAYOR : comparac_IGUALES);
+}
+
+using Forzada = comparac_t (*)(int elemento, int clave);
+
 // A sequence of ints seen through callbacks that log every call.
 struct Grabada {
     Grabada(std::vector<int> d, int k) : datos(std::move(d)), clave(k) {}
@@ -51,7 +65,7 @@ struct Grabada {
     int clave;
     std::vector<std::string> eventos;
     std::vector<comparac_t> respuestas;  // every comparison result, in order
-    comparac_t (*forzada)(int, int) = nullptr;
+    Forzada forzada = nullptr;
 
     static ULong num(const void *s) {
         auto *g = static_cast<Grabada *>(const_cast<void *>(s));
@@ -67,10 +81,7 @@ struct Grabada {
         const int e = *static_cast<const int *>(elemento);
         auto *g = *static_cast<Grabada *const *>(clave);
         g->eventos.push_back("cmp " + std::to_string(e));
-        const comparac_t c = g->forzada != nullptr ? g->forzada(e, g->clave)
-                                                   : (e < g->clave ? comparac_PRIMERO_MENOR
-                                                                   : (e > g->clave ? comparac_PRIMERO_MAYOR
-                                                                                   : comparac_IGUALES));
+        const comparac_t c = g->forzada != nullptr ? g->forzada(e, g->clave) : compara_numeros(e, g->clave);
         g->respuestas.push_back(c);
         return c;
     }
@@ -180,6 +191,14 @@ const std::vector<CasoBusqueda> kCasosBusqueda = {
     {"desordenada", {5, 1}, 3, FALSO, VELDO_ULONG_MAX, FALSO,
      {{"comp2 == comparac_PRIMERO_MAYOR", true}}},
     {"desorden en medio", {1, 9, 5}, 5, FALSO, VELDO_ULONG_MAX, FALSO, {{"comp2 == comparac_PRIMERO_MAYOR", false}}},
+    // A first element that does not sort before the key, with repeats
+    // allowed: the last one must not sort before it either.
+    {"primero mayor y ultimo menor, admitidos", {5, 1}, 3, CIERTO, VELDO_ULONG_MAX, FALSO,
+     {{"comp2 == comparac_IGUALES || comp2 == comparac_PRIMERO_MAYOR", false}}},
+    {"primero igual y ultimo menor, admitidos", {3, 1}, 3, CIERTO, 0, CIERTO,
+     {{"comp2 == comparac_IGUALES || comp2 == comparac_PRIMERO_MAYOR", false}}},
+    {"primero igual y ultimo menor", {3, 1}, 3, FALSO, 0, CIERTO, {{"comp2 == comparac_PRIMERO_MAYOR", true}}},
+    {"primero igual y ultimo igual, admitidos", {3, 4, 3}, 3, CIERTO, 0, CIERTO, {}},
 };
 
 TEST_F(Arrcomun, CasosDeBusqueda) {
@@ -221,6 +240,33 @@ const std::vector<CasoInsercion> kCasosInsercion = {
      {{"comp1 == comparac_PRIMERO_MENOR", false},
       {"comp1 == comparac_PRIMERO_MENOR", false},
       {"comp == comparac_PRIMERO_MENOR", false}}},
+    // The last element must sort after the key.
+    {"ultimo igual, lejos", {1, 5, 3}, 3, 1, {{"comp2 == comparac_PRIMERO_MAYOR", false}}},
+    // Ends that close the range on different answers.
+    {"primero mayor y ultimo menor",
+     {5, 1},
+     3,
+     0,
+     {{"comp2 == comparac_PRIMERO_MAYOR", false}, {"comp1 == comp2", false}}},
+    {"primero mayor y ultimo igual",
+     {5, 3},
+     3,
+     0,
+     {{"comp2 == comparac_PRIMERO_MAYOR", false}, {"comp1 == comp2", false}}},
+    {"primero igual y ultimo menor",
+     {3, 1},
+     3,
+     2,
+     {{"comp1 == comparac_PRIMERO_MENOR", false},
+      {"comp1 == comp2", false},
+      {"comp == comparac_PRIMERO_MENOR", false}}},
+    // Disorder inside: only an equal probe is seen; the ends alone see none.
+    {"desordenada con igual en medio",
+     {1, 5, 3, 9},
+     5,
+     3,
+     {{"comp_medio == comparac_PRIMERO_MENOR", true}, {"comp1 == comparac_PRIMERO_MENOR", false}}},
+    {"desordenada sin iguales", {1, 9, 2}, 5, 3, {}},
 };
 
 TEST_F(Arrcomun, CasosDeInsercion) {
@@ -235,12 +281,68 @@ TEST_F(Arrcomun, CasosDeInsercion) {
     }
 }
 
-TEST_F(Arrcomun, ResultadoFueraDeLosTresValores) {
-    Grabada g{{1}, 1};
-    g.forzada = [](int, int) { return comparac_t{5}; };
-    booleano_t encontrado = FALSO;
-    EXPECT_EQ(g.busca(FALSO, &encontrado), 0u);
-    EXPECT_EQ(encontrado, CIERTO);
+// Comparisons that answer outside the three values, through both searches.
+struct CasoFueraDeRango {
+    const char *nombre;
+    std::vector<int> datos;
+    int clave;
+    Forzada forzada;
+    ULong busqueda;  // with repeats not allowed
+    booleano_t encontrado;
+    std::vector<Esperado> reportes_busqueda;
+    ULong insercion;
+    std::vector<Esperado> reportes_insercion;
+};
+
+const std::vector<CasoFueraDeRango> kCasosFueraDeRango = {
+    {"uno solo", {1}, 1, [](int, int) { return comparac_t{5}; }, 0, CIERTO, {}, 1,
+     {{"comp == comparac_PRIMERO_MENOR", false}}},
+    {"en medio",
+     {1, 2, 3},
+     2,
+     [](int e, int k) { return e == 2 ? comparac_t{7} : compara_numeros(e, k); },
+     VELDO_ULONG_MAX,
+     FALSO,
+     {{"comp_medio == comparac_PRIMERO_MENOR", false}, {"comp1 == comparac_PRIMERO_MENOR", false}},
+     2,
+     {{"comp_medio == comparac_PRIMERO_MENOR", true},
+      {"comp1 == comparac_PRIMERO_MENOR", false},
+      {"comp == comparac_PRIMERO_MENOR", false}}},
+    {"el primero",
+     {1, 2},
+     1,
+     [](int e, int k) { return e == 1 ? comparac_t{-4} : compara_numeros(e, k); },
+     VELDO_ULONG_MAX,
+     FALSO,
+     {{"comp1 == comparac_PRIMERO_MENOR", false}},
+     1,
+     {{"comp1 == comparac_PRIMERO_MENOR", false}, {"comp == comparac_PRIMERO_MENOR", false}}},
+    {"el ultimo",
+     {1, 2},
+     2,
+     [](int e, int k) { return e == 2 ? comparac_t{9} : compara_numeros(e, k); },
+     1,
+     CIERTO,
+     {{"comp2 == comparac_IGUALES || comp2 == comparac_PRIMERO_MAYOR", false}},
+     1,
+     {{"comp2 == comparac_PRIMERO_MAYOR", false}}},
+};
+
+TEST_F(Arrcomun, ResultadosFueraDeLosTresValores) {
+    for (bool modo : {false, true}) {
+        pon_modo_prueba(modo);
+        for (const auto &c : kCasosFueraDeRango) {
+            SCOPED_TRACE(std::string(c.nombre) + (modo ? " (test mode)" : ""));
+            Grabada g{c.datos, c.clave};
+            g.forzada = c.forzada;
+            booleano_t encontrado = 7;
+            EXPECT_EQ(g.busca(FALSO, &encontrado), c.busqueda);
+            EXPECT_EQ(encontrado, c.encontrado);
+            espera(como_reportes(c.reportes_busqueda, modo));
+            EXPECT_EQ(g.inserta(), c.insercion);
+            espera(como_reportes(c.reportes_insercion, modo));
+        }
+    }
 }
 
 TEST_F(Arrcomun, ArgumentosNulosSeInformanSinUsarlos) {
@@ -283,120 +385,388 @@ TEST_F(Arrcomun, ElModoDePruebaSoloSeConsultaAlFallarUnaComprobacionDeRepetidos)
 }
 #endif
 
-// --- Differential check on random sequences. ---------------------------
+// --- An independent model. ----------------------------------------------
+//
+// The two searches written out step by step from their description, over
+// any sequence of numbers: it logs each fetch and comparison as the
+// recorders do, and each failed check as the report it must make.
+struct Modelo {
+    ULong n;
+    std::function<long long(ULong)> elemento;
+    std::function<comparac_t(long long)> compara_con_clave;
+    Eventos eventos;
+    std::vector<Esperado> reportes;
 
-struct Observado {
-    ULong posicion;
-    booleano_t encontrado;
-    std::vector<Reporte> reportes;
+    static constexpr comparac_t kMenor = comparac_PRIMERO_MENOR;
+    static constexpr comparac_t kIguales = comparac_IGUALES;
+    static constexpr comparac_t kMayor = comparac_PRIMERO_MAYOR;
+
+    long long trae(ULong pos) {
+        eventos.push_back("get " + std::to_string(pos));
+        return elemento(pos);
+    }
+    comparac_t compara(long long e) {
+        eventos.push_back("cmp " + std::to_string(e));
+        return compara_con_clave(e);
+    }
+    void comprueba(bool cumple, const char *texto, bool repetidos = false) {
+        if (!cumple) reportes.push_back({texto, repetidos});
+    }
+    // The exact midpoint, whatever the size.
+    static ULong medio(ULong pos1, ULong pos2) {
+        return static_cast<ULong>((static_cast<uint64_t>(pos1) + pos2) / 2);
+    }
+
+    std::pair<ULong, booleano_t> busca(booleano_t admite_repetidos) {
+        eventos.push_back("num");
+        if (n == 0) return {VELDO_ULONG_MAX, FALSO};
+        if (n == 1) {
+            const long long e = trae(0);
+            return termina_busqueda(0, compara(e));
+        }
+        ULong pos1 = 0, pos2 = n - 1;
+        const long long primero = trae(pos1), ultimo = trae(pos2);
+        comparac_t comp1 = compara(primero), comp2 = compara(ultimo);
+        while (pos1 != pos2) {
+            if (comp1 == kIguales || comp1 == kMayor) {
+                if (admite_repetidos == CIERTO)
+                    comprueba(comp2 == kIguales || comp2 == kMayor,
+                              "comp2 == comparac_IGUALES || comp2 == comparac_PRIMERO_MAYOR");
+                else
+                    comprueba(comp2 == kMayor, "comp2 == comparac_PRIMERO_MAYOR", true);
+                pos2 = pos1;
+                comp2 = comp1;
+                break;
+            }
+            comprueba(comp1 == kMenor, "comp1 == comparac_PRIMERO_MENOR");
+            if (comp2 == kMenor) {
+                pos1 = pos2;
+                comp1 = comp2;
+                break;
+            }
+            comprueba(comp2 == kIguales || comp2 == kMayor,
+                      "comp2 == comparac_IGUALES || comp2 == comparac_PRIMERO_MAYOR");
+            if (pos1 + 1 == pos2) {
+                pos1 = pos2;
+                comp1 = comp2;
+                break;
+            }
+            const ULong pos_medio = medio(pos1, pos2);
+            const comparac_t comp_medio = compara(trae(pos_medio));
+            if (comp_medio == kIguales) {
+                if (admite_repetidos == FALSO) comprueba(comp2 == kMayor, "comp2 == comparac_PRIMERO_MAYOR", true);
+                pos2 = pos_medio;
+                comp2 = comp_medio;
+            } else if (comp_medio == kMayor) {
+                comprueba(comp2 == kMayor, "comp2 == comparac_PRIMERO_MAYOR");
+                pos2 = pos_medio;
+                comp2 = comp_medio;
+            } else {
+                comprueba(comp_medio == kMenor, "comp_medio == comparac_PRIMERO_MENOR");
+                pos1 = pos_medio;
+                comp1 = comp_medio;
+            }
+        }
+        comprueba(comp1 == comp2, "comp1 == comp2");
+        return termina_busqueda(pos1, comp1);
+    }
+
+    static std::pair<ULong, booleano_t> termina_busqueda(ULong pos, comparac_t comp) {
+        if (comp == kMenor || comp == kMayor) return {VELDO_ULONG_MAX, FALSO};
+        return {pos, CIERTO};
+    }
+
+    ULong inserta() {
+        eventos.push_back("num");
+        if (n == 0) return 0;
+        if (n == 1) {
+            const long long e = trae(0);
+            return termina_insercion(0, compara(e));
+        }
+        ULong pos1 = 0, pos2 = n - 1;
+        const long long primero = trae(pos1), ultimo = trae(pos2);
+        comparac_t comp1 = compara(primero), comp2 = compara(ultimo);
+        while (pos1 != pos2) {
+            if (comp1 == kMayor) {
+                comprueba(comp2 == kMayor, "comp2 == comparac_PRIMERO_MAYOR");
+                pos2 = pos1;
+                break;
+            }
+            comprueba(comp1 == kMenor, "comp1 == comparac_PRIMERO_MENOR");
+            if (comp2 == kMenor) {
+                pos1 = pos2;
+                break;
+            }
+            comprueba(comp2 == kMayor, "comp2 == comparac_PRIMERO_MAYOR");
+            if (pos1 + 1 == pos2) {
+                pos2 = pos1;
+                comp2 = comp1;
+                break;
+            }
+            const ULong pos_medio = medio(pos1, pos2);
+            const comparac_t comp_medio = compara(trae(pos_medio));
+            if (comp_medio == kMayor) {
+                pos2 = pos_medio;
+                comp2 = comp_medio;
+            } else {
+                comprueba(comp_medio == kMenor, "comp_medio == comparac_PRIMERO_MENOR", true);
+                pos1 = pos_medio;
+                comp1 = comp_medio;
+            }
+        }
+        comprueba(comp1 == comp2, "comp1 == comp2");
+        return termina_insercion(pos1, comp1);
+    }
+
+    ULong termina_insercion(ULong pos, comparac_t comp) {
+        if (comp == kMayor) return pos;
+        comprueba(comp == kMenor, "comp == comparac_PRIMERO_MENOR");
+        return pos + 1;
+    }
 };
+
+Modelo modelo_de(const std::vector<int> &datos, int clave, Forzada forzada) {
+    return Modelo{static_cast<ULong>(datos.size()),
+                  [&datos](ULong pos) { return static_cast<long long>(datos[pos]); },
+                  [clave, forzada](long long e) {
+                      return forzada != nullptr ? forzada(static_cast<int>(e), clave) : compara_numeros(e, clave);
+                  },
+                  {},
+                  {}};
+}
+
+// --- Random sequences against the model. --------------------------------
+
+// Answers for the random rounds: the plain comparison, and comparisons that
+// answer outside the three values for some elements.
+const Forzada kComparaciones[] = {
+    nullptr,
+    [](int e, int k) { return e == k ? comparac_t{2} : compara_numeros(e, k); },
+    [](int e, int k) { return e == k + 1 ? comparac_t{-3} : compara_numeros(e, k); },
+    [](int e, int k) { return static_cast<comparac_t>((e * 7 + k) % 5 - 2); },
+};
+
+enum class Forma { ordenada, con_repetidos, desordenada };
+
+std::vector<int> secuencia(std::mt19937 &azar, Forma forma, int &mayor) {
+    std::vector<int> datos(static_cast<size_t>(std::uniform_int_distribution<int>(0, 40)(azar)));
+    int v = 1;
+    for (int &d : datos) {
+        if (forma == Forma::desordenada) {
+            d = std::uniform_int_distribution<int>(0, 20)(azar);
+            v = std::max(v, d);
+        } else {
+            v += std::uniform_int_distribution<int>(forma == Forma::ordenada ? 1 : 0, 2)(azar);
+            d = v;
+        }
+    }
+    mayor = v;
+    return datos;
+}
 
 class ArrcomunAleatorio : public Arrcomun {
 protected:
-    // The same search through the numeric containers' in-place sequence.
-    Observado busca_en_sitio(const std::vector<int> &datos, int clave, booleano_t admite) {
+    // The numeric containers' in-place sequence over the same numbers.
+    struct EnSitio {
+        explicit EnSitio(const std::vector<int> &datos) {
+            for (int d : datos) arr_AppendULong(arr, static_cast<ULong>(d));
+        }
+        ~EnSitio() { arr_DestruyeULong(&arr); }
+        arrcomun::SecuenciaULong con(int clave) const { return {arr, static_cast<ULong>(clave)}; }
         arr_ulong_t *arr = arr_CreaULong(0);
-        for (int d : datos) arr_AppendULong(arr, static_cast<ULong>(d));
-        Observado o{};
-        o.posicion = arrcomun::busca(arrcomun::SecuenciaULong{arr, static_cast<ULong>(clave)}, admite, &o.encontrado);
-        o.reportes = toma();
-        arr_DestruyeULong(&arr);
-        return o;
+    };
+};
+
+TEST_F(ArrcomunAleatorio, CoincideConElModeloLlamadaALlamada) {
+    std::mt19937 azar(20261222);
+    for (int vuelta = 0; vuelta < 6000; ++vuelta) {
+        const bool modo = vuelta % 2 == 1;
+        pon_modo_prueba(modo);
+        const Forma forma = static_cast<Forma>(vuelta % 3);
+        const Forzada forzada = kComparaciones[(vuelta / 3) % 4];
+        int mayor = 0;
+        const std::vector<int> datos = secuencia(azar, forma, mayor);
+        const int clave = std::uniform_int_distribution<int>(0, mayor + 1)(azar);
+        SCOPED_TRACE("round " + std::to_string(vuelta));
+
+        for (booleano_t admite : {CIERTO, FALSO, booleano_t{2}}) {
+            Modelo m = modelo_de(datos, clave, forzada);
+            const auto [posicion, hallado] = m.busca(admite);
+            Grabada g{datos, clave};
+            g.forzada = forzada;
+            booleano_t encontrado = 7;
+            EXPECT_EQ(g.busca(admite, &encontrado), posicion);
+            EXPECT_EQ(encontrado, hallado);
+            EXPECT_EQ(g.eventos, m.eventos);
+            espera(como_reportes(m.reportes, modo));
+            if (forzada == nullptr) {
+                EnSitio en_sitio(datos);
+                encontrado = 7;
+                EXPECT_EQ(arrcomun::busca(en_sitio.con(clave), admite, &encontrado), posicion);
+                EXPECT_EQ(encontrado, hallado);
+                espera(como_reportes(m.reportes, modo));
+            }
+        }
+
+        Modelo m = modelo_de(datos, clave, forzada);
+        const ULong posicion = m.inserta();
+        Grabada g{datos, clave};
+        g.forzada = forzada;
+        EXPECT_EQ(g.inserta(), posicion);
+        EXPECT_EQ(g.eventos, m.eventos);
+        espera(como_reportes(m.reportes, modo));
+        if (forzada == nullptr) {
+            EnSitio en_sitio(datos);
+            EXPECT_EQ(arrcomun::posicion_insercion(en_sitio.con(clave)), posicion);
+            espera(como_reportes(m.reportes, modo));
+        }
     }
-    ULong inserta_en_sitio(const std::vector<int> &datos, int clave, std::vector<Reporte> &reportes) {
-        arr_ulong_t *arr = arr_CreaULong(0);
-        for (int d : datos) arr_AppendULong(arr, static_cast<ULong>(d));
-        const ULong p = arrcomun::posicion_insercion(arrcomun::SecuenciaULong{arr, static_cast<ULong>(clave)});
-        reportes = toma();
-        arr_DestruyeULong(&arr);
-        return p;
+}
+
+// The model itself, on ordered sequences, against the standard searches.
+TEST_F(ArrcomunAleatorio, ElModeloCoincideConLowerBound) {
+    std::mt19937 azar(5);
+    for (int vuelta = 0; vuelta < 2000; ++vuelta) {
+        int mayor = 0;
+        const std::vector<int> datos = secuencia(azar, Forma::ordenada, mayor);
+        const int clave = std::uniform_int_distribution<int>(0, mayor + 1)(azar);
+        SCOPED_TRACE("round " + std::to_string(vuelta));
+        const auto lb = static_cast<ULong>(std::lower_bound(datos.begin(), datos.end(), clave) - datos.begin());
+        const bool presente = std::binary_search(datos.begin(), datos.end(), clave);
+        Modelo m = modelo_de(datos, clave, nullptr);
+        EXPECT_EQ(m.busca(FALSO), std::make_pair(presente ? lb : VELDO_ULONG_MAX, presente ? CIERTO : FALSO));
+        EXPECT_TRUE(m.reportes.empty());
+        const ULong insercion = m.inserta();
+        if (presente) {
+            // Next to the equal element, after reporting it.
+            EXPECT_TRUE(insercion == lb || insercion == lb + 1) << insercion;
+            EXPECT_FALSE(m.reportes.empty());
+        } else {
+            EXPECT_EQ(insercion, lb);
+            EXPECT_TRUE(m.reportes.empty());
+        }
+    }
+}
+
+// --- The midpoint on the largest sequence. --------------------------------
+
+// 0xFFFFFFFF elements that exist only in the callbacks: the element at pos
+// is 2 * pos, carried in the pointer-sized element.
+struct Virtual {
+    static constexpr size_t kMaxSondas = 34;  // 2 ends and 32 halvings
+    ULong n = 0xFFFFFFFFu;
+    long long clave;
+    Eventos eventos;
+
+    static ULong num(const void *s) {
+        auto *v = static_cast<Virtual *>(const_cast<void *>(s));
+        v->eventos.push_back("num");
+        return v->n;
+    }
+    static const void *get(const void *s, ULong pos) {
+        auto *v = static_cast<Virtual *>(const_cast<void *>(s));
+        v->eventos.push_back("get " + std::to_string(pos));
+        // A midpoint that wraps can send the halving round in circles: stop it.
+        if (v->eventos.size() > 2 * kMaxSondas) throw std::runtime_error("more probes than halvings");
+        return reinterpret_cast<const void *>(static_cast<uintptr_t>(pos) * 2);
+    }
+    static comparac_t compara(const void *elemento, const void *clave) {
+        auto *v = *static_cast<Virtual *const *>(clave);
+        const auto e = static_cast<long long>(reinterpret_cast<uintptr_t>(elemento));
+        v->eventos.push_back("cmp " + std::to_string(e));
+        return compara_numeros(e, v->clave);
+    }
+    Modelo modelo() const {
+        return Modelo{n, [](ULong pos) { return 2 * static_cast<long long>(pos); },
+                      [k = clave](long long e) { return compara_numeros(e, k); }, {}, {}};
     }
 };
 
-int cuenta_iguales(const std::vector<comparac_t> &respuestas) {
-    return static_cast<int>(std::count(respuestas.begin(), respuestas.end(), comparac_IGUALES));
-}
-
-TEST_F(ArrcomunAleatorio, CoincideConLowerBound) {
-    std::mt19937 azar(20261222);
-    for (int vuelta = 0; vuelta < 3000; ++vuelta) {
-        const bool modo = vuelta % 2 == 1;
-        pon_modo_prueba(modo);
-        const bool con_repetidos = vuelta % 3 != 0;
-        std::vector<int> datos;
-        const int n = std::uniform_int_distribution<int>(0, 40)(azar);
-        int v = 1;  // the key ranges over 0 .. v + 1: before, among and after the elements
-        for (int i = 0; i < n; ++i) {
-            v += con_repetidos ? std::uniform_int_distribution<int>(0, 2)(azar)
-                               : std::uniform_int_distribution<int>(1, 3)(azar);
-            datos.push_back(v);
+TEST_F(Arrcomun, PuntoMedioExactoEnLaSecuenciaMayor) {
+    const long long ultimo = 2 * 0xFFFFFFFELL;
+    for (long long clave : {ultimo, ultimo - 2, ultimo - 1, 2 * 0x80000000LL, 2 * 0x7FFFFFFFLL + 1, 0LL, 1LL}) {
+        SCOPED_TRACE(clave);
+        Virtual v{0xFFFFFFFFu, clave, {}};
+        Virtual *yo = &v;
+        Modelo m = v.modelo();
+        const auto [posicion, hallado] = m.busca(FALSO);
+        booleano_t encontrado = 7;
+        ULong p = 0;
+        EXPECT_NO_THROW(p = arrcomun_busca(&v, Virtual::compara, Virtual::num, Virtual::get, &yo, FALSO, &encontrado));
+        EXPECT_EQ(p, posicion);
+        EXPECT_EQ(encontrado, hallado);
+        EXPECT_EQ(encontrado, clave % 2 == 0 ? CIERTO : FALSO);
+        if (clave % 2 == 0) {
+            EXPECT_EQ(posicion, static_cast<ULong>(clave / 2));
         }
-        const int clave = std::uniform_int_distribution<int>(0, v + 1)(azar);
-        SCOPED_TRACE("round " + std::to_string(vuelta));
-        const auto lb = std::lower_bound(datos.begin(), datos.end(), clave) - datos.begin();
-        const auto ub = std::upper_bound(datos.begin(), datos.end(), clave) - datos.begin();
-        const bool presente = lb != ub;
-        const Reporte repetido = modo ? RM("comp2 == comparac_PRIMERO_MAYOR", kArrcomun, kMensaje)
-                                      : R("comp2 == comparac_PRIMERO_MAYOR", kArrcomun);
+        EXPECT_EQ(v.eventos, m.eventos);
+        espera({});
 
-        for (booleano_t admite : {CIERTO, FALSO}) {
-            Grabada g{datos, clave};
-            booleano_t encontrado = 7;
-            const ULong p = g.busca(admite, &encontrado);
-            EXPECT_EQ(p, presente ? static_cast<ULong>(lb) : VELDO_ULONG_MAX);
-            EXPECT_EQ(encontrado, presente ? CIERTO : FALSO);
-            // Without repeats allowed, each equal probe after the first is a
-            // repetition seen, and reported once.
-            const auto reportes = toma();
-            const int esperados = admite == CIERTO ? 0 : std::max(0, cuenta_iguales(g.respuestas) - 1);
-            EXPECT_EQ(reportes, std::vector<Reporte>(static_cast<size_t>(esperados), repetido));
-            const Observado en_sitio = busca_en_sitio(datos, clave, admite);
-            EXPECT_EQ(en_sitio.posicion, p);
-            EXPECT_EQ(en_sitio.encontrado, encontrado);
-            EXPECT_EQ(en_sitio.reportes, reportes);
+        v.eventos.clear();
+        m.eventos.clear();
+        const ULong insercion = m.inserta();
+        EXPECT_NO_THROW(p = arrcomun_dame_posicion_insercion(&v, Virtual::compara, Virtual::num, Virtual::get, &yo));
+        EXPECT_EQ(p, insercion);
+        if (clave % 2 != 0) {
+            EXPECT_EQ(insercion, static_cast<ULong>(clave / 2 + 1));
         }
-
-        Grabada g{datos, clave};
-        const ULong p = g.inserta();
-        const auto reportes = toma();
-        if (!presente) {
-            EXPECT_EQ(p, static_cast<ULong>(lb));
-            EXPECT_TRUE(reportes.empty()) << ::testing::PrintToString(reportes);
-        } else {
-            // Lands next to an equal element: inserting there keeps the order.
-            EXPECT_GE(p, static_cast<ULong>(lb));
-            EXPECT_LE(p, static_cast<ULong>(ub));
-            EXPECT_FALSE(reportes.empty());
-        }
-        std::vector<Reporte> en_sitio;
-        EXPECT_EQ(inserta_en_sitio(datos, clave, en_sitio), p);
-        EXPECT_EQ(en_sitio, reportes);
+        EXPECT_EQ(v.eventos, m.eventos);
+        toma();  // an equal key is reported; the model says which
     }
 }
 
-TEST_F(ArrcomunAleatorio, SecuenciasDesordenadasDanPosicionYSeInforman) {
-    std::mt19937 azar(7);
-    for (int vuelta = 0; vuelta < 500; ++vuelta) {
-        std::vector<int> datos(static_cast<size_t>(std::uniform_int_distribution<int>(2, 30)(azar)));
-        for (int &d : datos) d = std::uniform_int_distribution<int>(0, 20)(azar);
-        const int clave = std::uniform_int_distribution<int>(0, 20)(azar);
-        Grabada g{datos, clave};
+// --- Report lines. --------------------------------------------------------
+
+// Checks of the same text in the two searches report from lines of their own.
+TEST_F(Arrcomun, CadaBusquedaInformaDesdeSusPropiasLineas) {
+    std::map<std::string, std::set<ULong>> de_busqueda, de_insercion;
+    const auto anota = [](std::map<std::string, std::set<ULong>> &lineas, const std::vector<Reporte> &reportes) {
+        for (const auto &r : reportes) {
+            EXPECT_NE(r.linea, 0u) << r;
+            lineas[r.expresion].insert(r.linea);
+        }
+    };
+    for (const auto &c : kCasosBusqueda) {
+        Grabada g{c.datos, c.clave};
         booleano_t encontrado;
-        const ULong p = g.busca(FALSO, &encontrado);
-        // Whatever the order, a found position holds an equal element.
-        if (encontrado == CIERTO) {
-            EXPECT_EQ(datos[p], clave);
-        } else {
-            EXPECT_EQ(p, VELDO_ULONG_MAX);
-        }
-        const auto reportes = toma();
-        const Observado en_sitio = busca_en_sitio(datos, clave, FALSO);
-        EXPECT_EQ(en_sitio.posicion, p);
-        EXPECT_EQ(en_sitio.reportes, reportes);
-        Grabada h{datos, clave};
-        EXPECT_LE(h.inserta(), datos.size());
-        toma();
+        g.busca(c.admite_repetidos, &encontrado);
+        anota(de_busqueda, toma());
+        g.inserta();
+        anota(de_insercion, toma());
     }
+    for (const auto &c : kCasosInsercion) {
+        Grabada g{c.datos, c.clave};
+        booleano_t encontrado;
+        g.busca(CIERTO, &encontrado);
+        anota(de_busqueda, toma());
+        g.inserta();
+        anota(de_insercion, toma());
+    }
+    for (const auto &c : kCasosFueraDeRango) {
+        Grabada g{c.datos, c.clave};
+        g.forzada = c.forzada;
+        booleano_t encontrado;
+        g.busca(FALSO, &encontrado);
+        anota(de_busqueda, toma());
+        g.inserta();
+        anota(de_insercion, toma());
+    }
+    booleano_t encontrado;
+    arrcomun_busca(nullptr, nullptr, nullptr, nullptr, nullptr, FALSO, &encontrado);
+    anota(de_busqueda, toma());
+    arrcomun_dame_posicion_insercion(nullptr, nullptr, nullptr, nullptr, nullptr);
+    anota(de_insercion, toma());
+
+    std::set<std::string> comunes;
+    for (const auto &[texto, lineas] : de_busqueda) {
+        const auto otra = de_insercion.find(texto);
+        if (otra == de_insercion.end()) continue;
+        comunes.insert(texto);
+        for (ULong l : lineas) EXPECT_EQ(otra->second.count(l), 0u) << texto << " at line " << l;
+    }
+    EXPECT_EQ(comunes, (std::set<std::string>{"comp1 == comparac_PRIMERO_MENOR", "comp2 == comparac_PRIMERO_MAYOR",
+                                              "comp_medio == comparac_PRIMERO_MENOR", "(func_get) != NULL",
+                                              "(func_num_elems) != NULL"}));
 }
 
 }  // namespace
