@@ -25,7 +25,7 @@ namespace plegado {
 // Windows-1252 lower case: A-Z, 0xC0-0xDE except 0xD7 (multiplication sign),
 // and the four letters whose pairs lie in 0x80-0x9F. 0xDF, 0xB5 and the
 // other lower-case letters have no upper case here and stay as they are.
-inline unsigned char plegar(unsigned char c) {
+constexpr unsigned char minuscula_1252(unsigned char c) {
     if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
         return static_cast<unsigned char>(c + 0x20);
     switch (c) {
@@ -36,6 +36,20 @@ inline unsigned char plegar(unsigned char c) {
     default: return c;
     }
 }
+
+// The same as a table: one load per character on the comparisons' hot path,
+// instead of a chain of branches.
+struct TablaMinusculas1252 {
+    unsigned char de[256];
+};
+constexpr TablaMinusculas1252 tabla_minusculas_1252() {
+    TablaMinusculas1252 t{};
+    for (unsigned c = 0; c < 256; ++c) t.de[c] = minuscula_1252(static_cast<unsigned char>(c));
+    return t;
+}
+inline constexpr TablaMinusculas1252 kMinusculas1252 = tabla_minusculas_1252();
+
+inline unsigned char plegar(unsigned char c) { return kMinusculas1252.de[c]; }
 
 // Unicode simple case folding of one code unit. Surrogates are left alone, so
 // a supplementary character is compared by its raw code units.
