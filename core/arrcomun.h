@@ -96,9 +96,9 @@ inline ULong termina_busqueda(ULong pos, comparac_t comp, booleano_t *encontrado
 }
 
 // The checking path: every step's checks, with the exact fetch and compare
-// sequence.
+// sequence. Kept out of line: beside a fast path it is the rare fallback.
 template <class S>
-ULong busca_verificando(const S &s, booleano_t admite_repetidos, booleano_t *encontrado) {
+[[gnu::noinline]] ULong busca_verificando(const S &s, booleano_t admite_repetidos, booleano_t *encontrado) {
     const ULong n = s.num();
     if (n == 0) return termina_busqueda(0, comparac_PRIMERO_MENOR, encontrado);
     if (n == 1) return termina_busqueda(0, s.compara(s.get(0)), encontrado);
@@ -153,7 +153,7 @@ inline ULong termina_insercion(ULong pos, comparac_t comp) {
 }
 
 template <class S>
-ULong posicion_insercion_verificando(const S &s) {
+[[gnu::noinline]] ULong posicion_insercion_verificando(const S &s) {
     const ULong n = s.num();
     if (n == 0) return 0;
     if (n == 1) return termina_insercion(0, s.compara(s.get(0)));
@@ -219,7 +219,7 @@ inline constexpr ULong kPrecargaDesde = 16384;
 // worked out while the probe is read, so that one conditional move stands
 // between a probe and the next.
 template <bool kIgualAbajo, bool kPrecarga, class Observa>
-inline ULong biseca(const ULong *numeros, ULong inicio, ULong fin, ULong clave, Observa observa) {
+[[gnu::always_inline]] inline ULong biseca(const ULong *numeros, ULong inicio, ULong fin, ULong clave, Observa observa) {
     std::uint64_t pos1 = inicio, pos2 = fin;
     std::uint64_t pos_medio = (pos1 + pos2) / 2;
     for (ULong pasos = std::bit_width(fin - inicio - 1); pasos != 0; --pasos) {
@@ -262,7 +262,7 @@ inline ULong biseca(const ULong *numeros, ULong inicio, ULong fin, ULong clave, 
 }
 
 template <bool kIgualAbajo, class Observa>
-inline ULong biseca(const ULong *numeros, ULong n, ULong clave, Observa observa) {
+[[gnu::always_inline]] inline ULong biseca(const ULong *numeros, ULong n, ULong clave, Observa observa) {
     return n >= kPrecargaDesde ? biseca<kIgualAbajo, true>(numeros, 0, n - 1, clave, observa)
                                : biseca<kIgualAbajo, false>(numeros, 0, n - 1, clave, observa);
 }
@@ -281,7 +281,7 @@ struct Rapida {
 // equal one. With repeats not allowed it is enough to count the equal upper
 // ends: the search is clean when there is none, or one that ends it.
 template <bool kSinRepetidos>
-inline Rapida busca_rapida(const ULong *numeros, ULong n, ULong clave, booleano_t admite_repetidos) {
+[[gnu::always_inline]] inline Rapida busca_rapida(const ULong *numeros, ULong n, ULong clave, booleano_t admite_repetidos) {
     constexpr Rapida kNoHay{true, VELDO_ULONG_MAX, FALSO};
     if (n == 0) return kNoHay;
     const ULong primero = numeros[0];
@@ -316,7 +316,7 @@ inline Rapida busca_rapida(const ULong *numeros, ULong n, ULong clave, booleano_
 
 // The insertion point when no check can fail on the way (no element equal
 // to the key is met), else VELDO_ULONG_MAX: the checking path must run.
-inline ULong insercion_rapida(const ULong *numeros, ULong n, ULong clave) {
+[[gnu::always_inline]] inline ULong insercion_rapida(const ULong *numeros, ULong n, ULong clave) {
     if (n == 0) return 0;
     const ULong primero = numeros[0];
     if (n == 1) return primero > clave ? 0 : (primero < clave ? 1 : VELDO_ULONG_MAX);
@@ -331,10 +331,11 @@ inline ULong insercion_rapida(const ULong *numeros, ULong n, ULong clave) {
     return igual ? VELDO_ULONG_MAX : pos1 + 1;
 }
 
-// --- The searches. --------------------------------------------------------
+// --- The searches: the fast path inlined at each call, where the flag is
+// usually a constant. ---------------------------------------------------
 
 template <class S>
-ULong busca(const S &s, booleano_t admite_repetidos, booleano_t *encontrado) {
+[[gnu::always_inline]] inline ULong busca(const S &s, booleano_t admite_repetidos, booleano_t *encontrado) {
     if constexpr (NumerosContiguos<S>) {
         if (encontrado != nullptr) {
             const Rapida r = admite_repetidos == FALSO
@@ -350,7 +351,7 @@ ULong busca(const S &s, booleano_t admite_repetidos, booleano_t *encontrado) {
 }
 
 template <class S>
-ULong posicion_insercion(const S &s) {
+[[gnu::always_inline]] inline ULong posicion_insercion(const S &s) {
     if constexpr (NumerosContiguos<S>) {
         // No insertion point is VELDO_ULONG_MAX: there are at most that many
         // elements.
