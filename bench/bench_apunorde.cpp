@@ -61,9 +61,12 @@ void busca_lower_bound(benchmark::State &estado) {
     estado.SetItemsProcessed(estado.iterations() * estado.range(0));
 }
 
-BENCHMARK(busca_apunorde)->Name("busca/apunorde")->Arg(1000)->Arg(100000);
-BENCHMARK(busca_lower_bound)->Name("busca/std::lower_bound")->Arg(1000)->Arg(100000);
+void registra() {
+    ratios::propia("apunorde");
+    ratios::registra("apunorde.busca", "apunorde", busca_apunorde, {1000, 100000});
+    ratios::registra("apunorde.busca", "std::lower_bound", busca_lower_bound, {1000, 100000});
+}
+
+const bool registrado = ratios::agrega(registra);
 
 }  // namespace
-
-int main(int argc, char **argv) { return ratios::ejecuta(argc, argv, "apunorde"); }

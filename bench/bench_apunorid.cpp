@@ -143,17 +143,24 @@ void posicion(benchmark::State &estado) {
     consulta_n<C>(estado, 256, 5, [](const C &c, uint32_t x) { benchmark::DoNotOptimize(c.posicion(x + 1)); });
 }
 
-#define VELDO_BENCH_TRES(op)                                                        \
-    BENCHMARK(op<Apunorid>)->Name(#op "/apunorid")->Arg(1000)->Arg(100000);         \
-    BENCHMARK(op<Mapa>)->Name(#op "/std::map")->Arg(1000)->Arg(100000);             \
-    BENCHMARK(op<Vector>)->Name(#op "/sorted_vector")->Arg(1000)->Arg(100000)
+void los_tres(const char *op, void (*de_apunorid)(benchmark::State &), void (*de_mapa)(benchmark::State &),
+              void (*de_vector)(benchmark::State &)) {
+    ratios::registra(op, "apunorid", de_apunorid, {1000, 100000});
+    ratios::registra(op, "std::map", de_mapa, {1000, 100000});
+    ratios::registra(op, "sorted_vector", de_vector, {1000, 100000});
+}
 
-VELDO_BENCH_TRES(agrega);
-VELDO_BENCH_TRES(por_id);
-VELDO_BENCH_TRES(por_posicion);
-VELDO_BENCH_TRES(mueve);
-VELDO_BENCH_TRES(posicion);
+#define VELDO_BENCH_TRES(op) los_tres("apunorid." #op, op<Apunorid>, op<Mapa>, op<Vector>)
+
+void registra() {
+    ratios::propia("apunorid");
+    VELDO_BENCH_TRES(agrega);
+    VELDO_BENCH_TRES(por_id);
+    VELDO_BENCH_TRES(por_posicion);
+    VELDO_BENCH_TRES(mueve);
+    VELDO_BENCH_TRES(posicion);
+}
+
+const bool registrado = ratios::agrega(registra);
 
 }  // namespace
-
-int main(int argc, char **argv) { return ratios::ejecuta(argc, argv, "apunorid"); }

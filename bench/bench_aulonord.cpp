@@ -1,96 +1,40 @@
-// The ordered unsigned-long set against std::set and a sorted std::vector.
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
+// The ordered unsigned-long set against the standard sorted containers.
 #include <cstdint>
-#include <random>
-#include <set>
-#include <vector>
 
 #include "aulonord.h"
+#include "pares.h"
 #include "ratios.h"
 
 namespace {
 
-// n distinct values in random order.
-std::vector<uint32_t> distintos(size_t n, uint32_t semilla) {
-    std::vector<uint32_t> v(n);
-    for (size_t i = 0; i < n; ++i) v[i] = static_cast<uint32_t>(i) * 2654435761u;
-    std::shuffle(v.begin(), v.end(), std::mt19937(semilla));
-    return v;
-}
-
 struct Aulonord {
+    static constexpr bool kContiguo = true;
     aulonord_t *s = aulonord_crea(0);
+    Aulonord() = default;
+    Aulonord(const Aulonord &) = delete;
+    Aulonord &operator=(const Aulonord &) = delete;
     ~Aulonord() { aulonord_destruye(&s); }
     void inserta(uint32_t v) { aulonord_inserta_valor(s, v); }
     bool existe(uint32_t v) const { return aulonord_existe_valor(s, v) != FALSO; }
-    void elimina(uint32_t v) { aulonord_elimina_valor(s, v); }
 };
 
-struct Set {
-    std::set<uint32_t> s;
-    void inserta(uint32_t v) { s.insert(v); }
-    bool existe(uint32_t v) const { return s.count(v) != 0; }
-    void elimina(uint32_t v) { s.erase(v); }
-};
-
-struct Vector {
-    std::vector<uint32_t> s;
-    void inserta(uint32_t v) { s.insert(std::lower_bound(s.begin(), s.end(), v), v); }
-    bool existe(uint32_t v) const { return std::binary_search(s.begin(), s.end(), v); }
-    void elimina(uint32_t v) { s.erase(std::lower_bound(s.begin(), s.end(), v)); }
-};
-
-template <class C>
-void inserta(benchmark::State &estado) {
-    const auto valores = distintos(static_cast<size_t>(estado.range(0)), 1);
-    for (auto _ : estado) {
-        C c;
-        for (uint32_t v : valores) c.inserta(v);
-        benchmark::DoNotOptimize(c);
-    }
-    estado.SetItemsProcessed(estado.iterations() * estado.range(0));
+template <template <class> class Medida>
+void para_todos(const char *operacion, std::initializer_list<int64_t> tamanyos) {
+    ratios::registra(operacion, "aulonord", &Medida<Aulonord>::mide, tamanyos);
+    ratios::registra(operacion, "std::lower_bound", &Medida<pares::LowerBound>::mide, tamanyos);
+    ratios::registra(operacion, "std::set", &Medida<pares::Set>::mide, tamanyos);
+    ratios::registra(operacion, "flat_set", &Medida<pares::FlatSet>::mide, tamanyos);
+    ratios::registra(operacion, "absl::btree_set", &Medida<pares::BtreeSet>::mide, tamanyos);
+    ratios::registra(operacion, "branch-free", &Medida<pares::SinRamas>::mide, tamanyos);
 }
 
-template <class C>
-void existe(benchmark::State &estado) {
-    const auto valores = distintos(static_cast<size_t>(estado.range(0)), 2);
-    C c;
-    for (uint32_t v : valores) c.inserta(v);
-    // Half the probes hit, half miss.
-    std::vector<uint32_t> sondas(valores);
-    for (size_t i = 0; i < sondas.size(); i += 2) sondas[i] += 1;
-    for (auto _ : estado) {
-        size_t hallados = 0;
-        for (uint32_t v : sondas) hallados += c.existe(v);
-        benchmark::DoNotOptimize(hallados);
-    }
-    estado.SetItemsProcessed(estado.iterations() * estado.range(0));
+void registra() {
+    ratios::propia("aulonord");
+    para_todos<pares::Existe>("existe", {1000, 100000, 1000000});
+    para_todos<pares::Inserta>("inserta", {1000, 100000});
+    para_todos<pares::Memoria>("memoria", {100000, 1000000});
 }
 
-template <class C>
-void elimina(benchmark::State &estado) {
-    const auto valores = distintos(static_cast<size_t>(estado.range(0)), 3);
-    for (auto _ : estado) {
-        estado.PauseTiming();
-        C c;
-        for (uint32_t v : valores) c.inserta(v);
-        estado.ResumeTiming();
-        for (uint32_t v : valores) c.elimina(v);
-    }
-    estado.SetItemsProcessed(estado.iterations() * estado.range(0));
-}
-
-#define VELDO_BENCH_TRES(op)                                                           \
-    BENCHMARK(op<Aulonord>)->Name(#op "/aulonord")->RangeMultiplier(16)->Range(256, 65536); \
-    BENCHMARK(op<Set>)->Name(#op "/std::set")->RangeMultiplier(16)->Range(256, 65536);      \
-    BENCHMARK(op<Vector>)->Name(#op "/sorted_vector")->RangeMultiplier(16)->Range(256, 65536)
-
-VELDO_BENCH_TRES(inserta);
-VELDO_BENCH_TRES(existe);
-VELDO_BENCH_TRES(elimina);
+const bool registrado = ratios::agrega(registra);
 
 }  // namespace
-
-int main(int argc, char **argv) { return ratios::ejecuta(argc, argv, "aulonord"); }

@@ -121,20 +121,36 @@ void prefijo(benchmark::State &estado) {
 using VectorStrcmp = Vector<std::strcmp, std::strncmp>;
 using VectorStrcasecmp = Vector<strcasecmp, strncasecmp>;
 
-#define VELDO_BENCH(op, tipo, nombre) \
-    BENCHMARK(op<tipo>)->Name(nombre)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond)
+template <template <class> class Op>
+void en_los_dos_modos(const std::string &op) {
+    const std::initializer_list<int64_t> n = {1000, 100000};
+    ratios::registra(op, "acadorde", Op<Acadorde<CIERTO>>::mide, n);
+    ratios::registra(op, "sorted_vector", Op<VectorStrcmp>::mide, n);
+    ratios::registra(op, "std::set", Op<Set>::mide, n);
+    ratios::registra(op + "_ic", "acadorde", Op<Acadorde<FALSO>>::mide, n);
+    ratios::registra(op + "_ic", "sorted_vector", Op<VectorStrcasecmp>::mide, n);
+}
 
-#define VELDO_BENCH_MODOS(op)                                                      \
-    VELDO_BENCH(op, Acadorde<CIERTO>, #op "/acadorde");                          \
-    VELDO_BENCH(op, VectorStrcmp, #op "/sorted_vector");                         \
-    VELDO_BENCH(op, Set, #op "/std::set");                                       \
-    VELDO_BENCH(op, Acadorde<FALSO>, #op "_ic/acadorde");                        \
-    VELDO_BENCH(op, VectorStrcasecmp, #op "_ic/sorted_vector")
+template <class C>
+struct Construye {
+    static void mide(benchmark::State &estado) { construye<C>(estado); }
+};
+template <class C>
+struct Exacta {
+    static void mide(benchmark::State &estado) { exacta<C>(estado); }
+};
+template <class C>
+struct Prefijo {
+    static void mide(benchmark::State &estado) { prefijo<C>(estado); }
+};
 
-VELDO_BENCH_MODOS(construye);
-VELDO_BENCH_MODOS(exacta);
-VELDO_BENCH_MODOS(prefijo);
+void registra() {
+    ratios::propia("acadorde");
+    en_los_dos_modos<Construye>("acadorde.construye");
+    en_los_dos_modos<Exacta>("acadorde.exacta");
+    en_los_dos_modos<Prefijo>("acadorde.prefijo");
+}
+
+const bool registrado = ratios::agrega(registra);
 
 }  // namespace
-
-int main(int argc, char **argv) { return ratios::ejecuta(argc, argv, "acadorde"); }

@@ -1,44 +1,20 @@
 // Lookups by id in the id-keyed numeric arrays beside the standard peers:
 // std::lower_bound over a vector of ids (with the values in a vector of
-// their own), std::map and a sorted vector of pairs. After the tables, the
-// heap bytes per pair of each at 1,000,000 pairs: for the standard peers
-// counted by the replaced operator new below, for the library read from
-// the capacity of its two vecbase arrays.
+// their own), std::map and a sorted vector of pairs; and the heap bytes per
+// pair of each after building by inserts in ascending id order.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
-#include <new>
 #include <random>
 #include <utility>
 #include <vector>
 
 #include "adouorid.h"
 #include "auloorid.h"
+#include "pares.h"
 #include "ratios.h"
-#include "vecbase_vista.h"
-
-// --- Heap bytes requested through operator new, net of what was freed. -----
-namespace {
-size_t g_bytes_vivos = 0;
-}
-void *operator new(size_t n) {
-    auto *p = static_cast<size_t *>(std::malloc(n + sizeof(std::max_align_t)));
-    if (p == nullptr) throw std::bad_alloc();
-    *p = n;
-    g_bytes_vivos += n;
-    return reinterpret_cast<char *>(p) + sizeof(std::max_align_t);
-}
-void operator delete(void *q) noexcept {
-    if (q == nullptr) return;
-    auto *p = reinterpret_cast<size_t *>(static_cast<char *>(q) - sizeof(std::max_align_t));
-    g_bytes_vivos -= *p;
-    std::free(p);
-}
-void operator delete(void *q, size_t) noexcept { operator delete(q); }
 
 namespace {
 
@@ -110,63 +86,36 @@ void busca(benchmark::State &estado) {
     estado.SetItemsProcessed(estado.iterations() * static_cast<int64_t>(s.size()));
 }
 
-#define VELDO_BENCH_BUSCA(tipo, nombre) \
-    BENCHMARK(busca<tipo>)->Name("busca/" nombre)->Arg(1000)->Arg(100000)->Arg(1000000)
-
-VELDO_BENCH_BUSCA(Auloorid, "auloorid");
-VELDO_BENCH_BUSCA(Adouorid, "adouorid");
-VELDO_BENCH_BUSCA(LowerBound, "lower_bound");
-VELDO_BENCH_BUSCA(Map, "std::map");
-VELDO_BENCH_BUSCA(VectorPares, "vector_pares");
-
-// What a vecbase array holds on the heap: its header and its capacity.
-template <class A>
-size_t bytes_de(const A *arr) {
-    return sizeof(A) + arr->cap * sizeof(*arr->elems);
-}
-
-// The record's layout: the id array, then the value array.
-template <class ArrValores>
-struct Registro {
-    const arr_ulong_t *ids;
-    const ArrValores *valores;
-};
-
 template <class C>
-double bytes_por_par_std(size_t n) {
-    const auto ids = ids_ascendentes(n);
-    const size_t antes = g_bytes_vivos;
-    double bytes;
-    {
+void memoria(benchmark::State &estado) {
+    const auto ids = ids_ascendentes(static_cast<size_t>(estado.range(0)));
+    double bytes = 0;
+    for (auto _ : estado) {
+        const size_t antes = pares::heap_en_uso();
         C c;
         for (uint32_t id : ids) c.pon(id, id);
-        bytes = static_cast<double>(g_bytes_vivos - antes);
+        bytes = static_cast<double>(pares::heap_en_uso() - antes) / static_cast<double>(ids.size());
+        benchmark::DoNotOptimize(c);
     }
-    return bytes / static_cast<double>(n);
+    estado.counters[ratios::kBytesPorElemento] = bytes;
 }
 
-template <class C, class ArrValores>
-double bytes_por_par_veldo(size_t n) {
-    C c;
-    for (uint32_t id : ids_ascendentes(n)) c.pon(id, id);
-    const auto *r = reinterpret_cast<const Registro<ArrValores> *>(c.h);
-    return static_cast<double>(sizeof *r + bytes_de(r->ids) + bytes_de(r->valores)) / static_cast<double>(n);
+template <class C>
+void registra_uno(const char *nombre) {
+    ratios::registra("orid.busca_id", nombre, busca<C>, {1000, 100000, 1000000});
+    ratios::registra("orid.memoria", nombre, memoria<C>, {1000000});
 }
 
-void memoria() {
-    constexpr size_t n = 1000000;
-    std::printf("\nheap bytes per pair at %zu pairs (ids and values of 4 bytes; adouorid's values 8):\n", n);
-    std::printf("  %-14s %8.2f\n", "auloorid", bytes_por_par_veldo<Auloorid, arr_ulong_t>(n));
-    std::printf("  %-14s %8.2f\n", "adouorid", bytes_por_par_veldo<Adouorid, arr_double_t>(n));
-    std::printf("  %-14s %8.2f\n", "lower_bound", bytes_por_par_std<LowerBound>(n));
-    std::printf("  %-14s %8.2f\n", "std::map", bytes_por_par_std<Map>(n));
-    std::printf("  %-14s %8.2f\n", "vector_pares", bytes_por_par_std<VectorPares>(n));
+void registra() {
+    ratios::propia("auloorid");
+    ratios::propia("adouorid");
+    registra_uno<Auloorid>("auloorid");
+    registra_uno<Adouorid>("adouorid");
+    registra_uno<LowerBound>("lower_bound");
+    registra_uno<Map>("std::map");
+    registra_uno<VectorPares>("vector_pares");
 }
+
+const bool registrado = ratios::agrega(registra);
 
 }  // namespace
-
-int main(int argc, char **argv) {
-    const int resultado = ratios::ejecuta(argc, argv, "auloorid");
-    memoria();
-    return resultado;
-}

@@ -177,11 +177,16 @@ void pon_capacidad(A *h, ULong cap) {
     h->cap = cap;
 }
 
-// Makes room for one more element, growing by half as much again.
+// Makes room for one more element: by half as much again while the array
+// is small, by a sixteenth once it is large, so that a large array never
+// holds more than about 6% unused. A sorted array pays a shift on every
+// insertion, beside which the more frequent copies of a large one weigh
+// nothing (and the allocator usually moves a large block without copying).
 template <class A>
 void crece(A *h) {
+    constexpr std::uint64_t kGrande = 1024;
     const std::uint64_t actual = h->cap;
-    std::uint64_t nueva = actual + actual / 2;
+    std::uint64_t nueva = actual + (actual < kGrande ? actual / 2 : actual / 16);
     if (nueva < actual + 4) nueva = actual + 4;
     if (nueva > ARR_MAX_ELEMS) nueva = ARR_MAX_ELEMS;
     pon_capacidad(h, static_cast<ULong>(nueva));

@@ -9,7 +9,18 @@
 // callback forms below instantiate it with function pointers; the library's
 // numeric containers instantiate it with SecuenciaULong, which reads the
 // array in place, so that nothing crosses into another library per probe.
+//
+// A sequence of 32-bit numbers held contiguously and compared unsigned may
+// say so (see NumerosContiguos): it is then searched first by a fast path
+// that probes exactly the same positions without branches and only watches
+// for what can fail there; when a check would fail, the search runs again
+// through the checking path, which makes the reports. Results and reports
+// are the same either way.
 #pragma once
+
+#include <bit>
+#include <concepts>
+#include <cstdint>
 
 #include "runmode.h"
 #include "vecbase_vista.h"
@@ -84,8 +95,10 @@ inline ULong termina_busqueda(ULong pos, comparac_t comp, booleano_t *encontrado
     return hallado ? pos : VELDO_ULONG_MAX;
 }
 
+// The checking path: every step's checks, with the exact fetch and compare
+// sequence. Kept out of line: beside a fast path it is the rare fallback.
 template <class S>
-ULong busca(const S &s, booleano_t admite_repetidos, booleano_t *encontrado) {
+[[gnu::noinline]] ULong busca_verificando(const S &s, booleano_t admite_repetidos, booleano_t *encontrado) {
     const ULong n = s.num();
     if (n == 0) return termina_busqueda(0, comparac_PRIMERO_MENOR, encontrado);
     if (n == 1) return termina_busqueda(0, s.compara(s.get(0)), encontrado);
@@ -140,7 +153,7 @@ inline ULong termina_insercion(ULong pos, comparac_t comp) {
 }
 
 template <class S>
-ULong posicion_insercion(const S &s) {
+[[gnu::noinline]] ULong posicion_insercion_verificando(const S &s) {
     const ULong n = s.num();
     if (n == 0) return 0;
     if (n == 1) return termina_insercion(0, s.compara(s.get(0)));
@@ -178,6 +191,176 @@ ULong posicion_insercion(const S &s) {
     return termina_insercion(pos1, comp1);
 }
 
+// --- The fast path. ---------------------------------------------------------
+
+// A sequence whose elements are the numbers at numeros()[0 .. num() - 1],
+// compared unsigned with the number clave_numero().
+template <class S>
+concept NumerosContiguos = requires(const S &s) {
+    { s.numeros() } -> std::same_as<const ULong *>;
+    { s.clave_numero() } -> std::same_as<ULong>;
+};
+
+// From this many elements on, the halving prefetches both possible next
+// probes: the array no longer sits in the nearer caches.
+inline constexpr ULong kPrecargaDesde = 16384;
+
+// The halving of the checking path over pos1 < pos2, whose element at pos1
+// goes below the key and at pos2 does not: the same midpoints, without a
+// branch. An element goes below when it is smaller than the key, or also
+// when equal under kIgualAbajo; pos1 then moves up to it. `observa(x)` sees
+// every probed element. Returns the final pos1; pos2 is then pos1 + 1.
+//
+// The number of steps is fixed by the size alone, that of the longest way
+// down, so that the loop's end is always predicted: on a shorter way the
+// last step finds the range closed (pos2 = pos1 + 1) and probes pos1 again,
+// which changes nothing since its element goes below. The ends are held in
+// 64 bits, where their sum cannot wrap. Both possible next midpoints are
+// worked out while the probe is read, so that one conditional move stands
+// between a probe and the next.
+template <bool kIgualAbajo, bool kPrecarga, class Observa>
+[[gnu::always_inline]] inline ULong biseca(const ULong *numeros, ULong inicio, ULong fin, ULong clave, Observa observa) {
+    std::uint64_t pos1 = inicio, pos2 = fin;
+    std::uint64_t pos_medio = (pos1 + pos2) / 2;
+    for (ULong pasos = std::bit_width(fin - inicio - 1); pasos != 0; --pasos) {
+        std::uint64_t siguiente = (pos1 + pos_medio) / 2;
+        const std::uint64_t medio_arriba = (pos_medio + pos2) / 2;
+        if constexpr (kPrecarga) {
+            __builtin_prefetch(numeros + siguiente);
+            __builtin_prefetch(numeros + medio_arriba);
+        }
+        const ULong x = numeros[pos_medio];
+        observa(x);
+#if defined(__x86_64__)
+        // Compilers turn these selections back into a branch, which fails
+        // half of the time: conditional moves, written out.
+        if constexpr (kIgualAbajo)
+            __asm__("cmpl %[clave], %[x]\n\t"
+                    "cmovbe %[medio], %[pos1]\n\t"
+                    "cmova %[medio], %[pos2]\n\t"
+                    "cmovbe %[arriba], %[siguiente]"
+                    : [pos1] "+&r"(pos1), [pos2] "+&r"(pos2), [siguiente] "+&r"(siguiente)
+                    : [x] "r"(x), [clave] "r"(clave), [medio] "r"(pos_medio), [arriba] "r"(medio_arriba)
+                    : "cc");
+        else
+            __asm__("cmpl %[clave], %[x]\n\t"
+                    "cmovb %[medio], %[pos1]\n\t"
+                    "cmovae %[medio], %[pos2]\n\t"
+                    "cmovb %[arriba], %[siguiente]"
+                    : [pos1] "+&r"(pos1), [pos2] "+&r"(pos2), [siguiente] "+&r"(siguiente)
+                    : [x] "r"(x), [clave] "r"(clave), [medio] "r"(pos_medio), [arriba] "r"(medio_arriba)
+                    : "cc");
+#else
+        const bool sube = kIgualAbajo ? x <= clave : x < clave;
+        pos1 = sube ? pos_medio : pos1;
+        pos2 = sube ? pos2 : pos_medio;
+        siguiente = sube ? medio_arriba : siguiente;
+#endif
+        pos_medio = siguiente;
+    }
+    return static_cast<ULong>(pos1);
+}
+
+template <bool kIgualAbajo, class Observa>
+[[gnu::always_inline]] inline ULong biseca(const ULong *numeros, ULong n, ULong clave, Observa observa) {
+    return n >= kPrecargaDesde ? biseca<kIgualAbajo, true>(numeros, 0, n - 1, clave, observa)
+                               : biseca<kIgualAbajo, false>(numeros, 0, n - 1, clave, observa);
+}
+
+// The search's outcome when no check can fail on the way; `limpia` false
+// when one would, and the checking path must run.
+struct Rapida {
+    bool limpia;
+    ULong pos;
+    booleano_t encontrado;
+};
+
+// With a three-valued comparison the halving can only report a probe that
+// does not sort below the key after an equal one became the upper end: one
+// that sorts after it (disorder), or, with repeats not allowed, another
+// equal one. With repeats not allowed it is enough to count the equal upper
+// ends: the search is clean when there is none, or one that ends it.
+template <bool kSinRepetidos>
+[[gnu::always_inline]] inline Rapida busca_rapida(const ULong *numeros, ULong n, ULong clave, booleano_t admite_repetidos) {
+    constexpr Rapida kNoHay{true, VELDO_ULONG_MAX, FALSO};
+    if (n == 0) return kNoHay;
+    const ULong primero = numeros[0];
+    if (n == 1) return primero == clave ? Rapida{true, 0, CIERTO} : kNoHay;
+    const ULong ultimo = numeros[n - 1];
+    if (primero >= clave) {
+        // The first element ends the search; the last must then agree.
+        const bool limpia = admite_repetidos == CIERTO ? ultimo >= clave : ultimo > clave;
+        return {limpia, primero == clave ? 0 : VELDO_ULONG_MAX, primero == clave ? CIERTO : FALSO};
+    }
+    if (ultimo < clave) return kNoHay;
+    ULong pos;
+    bool limpia;
+    if constexpr (kSinRepetidos) {
+        // A probe below the key is never equal to it: all equal probes count.
+        ULong iguales = ultimo == clave;
+        pos = biseca<false>(numeros, n, clave, [&](ULong x) { iguales += x == clave; }) + 1;
+        limpia = iguales == static_cast<ULong>(numeros[pos] == clave);
+    } else {
+        bool igual_visto = ultimo == clave;
+        bool falla = false;
+        pos = biseca<false>(numeros, n, clave, [&](ULong x) {
+                  falla |= igual_visto & (x > clave);
+                  igual_visto |= x == clave;
+              }) +
+              1;
+        limpia = !falla;
+    }
+    const bool hallado = numeros[pos] == clave;
+    return {limpia, hallado ? pos : VELDO_ULONG_MAX, hallado ? CIERTO : FALSO};
+}
+
+// The insertion point when no check can fail on the way (no element equal
+// to the key is met), else VELDO_ULONG_MAX: the checking path must run.
+[[gnu::always_inline]] inline ULong insercion_rapida(const ULong *numeros, ULong n, ULong clave) {
+    if (n == 0) return 0;
+    const ULong primero = numeros[0];
+    if (n == 1) return primero > clave ? 0 : (primero < clave ? 1 : VELDO_ULONG_MAX);
+    const ULong ultimo = numeros[n - 1];
+    if (primero > clave) return ultimo > clave ? 0 : VELDO_ULONG_MAX;
+    if (primero == clave) return VELDO_ULONG_MAX;
+    if (ultimo < clave) return n;
+    if (ultimo == clave) return VELDO_ULONG_MAX;
+    bool igual = false;
+    const ULong pos1 =
+        biseca<true>(numeros, n, clave, [&](ULong x) { igual |= x == clave; });
+    return igual ? VELDO_ULONG_MAX : pos1 + 1;
+}
+
+// --- The searches: the fast path inlined at each call, where the flag is
+// usually a constant. ---------------------------------------------------
+
+template <class S>
+[[gnu::always_inline]] inline ULong busca(const S &s, booleano_t admite_repetidos, booleano_t *encontrado) {
+    if constexpr (NumerosContiguos<S>) {
+        if (encontrado != nullptr) {
+            const Rapida r = admite_repetidos == FALSO
+                                 ? busca_rapida<true>(s.numeros(), s.num(), s.clave_numero(), admite_repetidos)
+                                 : busca_rapida<false>(s.numeros(), s.num(), s.clave_numero(), admite_repetidos);
+            if (r.limpia) {
+                *encontrado = r.encontrado;
+                return r.pos;
+            }
+        }
+    }
+    return busca_verificando(s, admite_repetidos, encontrado);
+}
+
+template <class S>
+[[gnu::always_inline]] inline ULong posicion_insercion(const S &s) {
+    if constexpr (NumerosContiguos<S>) {
+        // No insertion point is VELDO_ULONG_MAX: there are at most that many
+        // elements.
+        const ULong pos = insercion_rapida(s.numeros(), s.num(), s.clave_numero());
+        if (pos != VELDO_ULONG_MAX) return pos;
+    }
+    return posicion_insercion_verificando(s);
+}
+
 // Unsigned comparison of two 32-bit numbers, element first.
 inline comparac_t compara_ulong(ULong elemento, ULong clave) {
     return elemento < clave ? comparac_PRIMERO_MENOR
@@ -193,6 +376,8 @@ struct SecuenciaULong {
     ULong num() const { return arr->num; }
     ULong get(ULong pos) const { return arr->elems[pos]; }
     comparac_t compara(ULong elemento) const { return compara_ulong(elemento, clave); }
+    const ULong *numeros() const { return arr->elems; }
+    ULong clave_numero() const { return clave; }
 };
 
 }  // namespace arrcomun

@@ -568,11 +568,12 @@ class ArrcomunAleatorio : public Arrcomun {
 protected:
     // The numeric containers' in-place sequence over the same numbers.
     struct EnSitio {
-        explicit EnSitio(const std::vector<int> &datos) {
-            for (int d : datos) arr_AppendULong(arr, static_cast<ULong>(d));
+        template <class T>
+        explicit EnSitio(const std::vector<T> &datos) {
+            for (T d : datos) arr_AppendULong(arr, static_cast<ULong>(d));
         }
         ~EnSitio() { arr_DestruyeULong(&arr); }
-        arrcomun::SecuenciaULong con(int clave) const { return {arr, static_cast<ULong>(clave)}; }
+        arrcomun::SecuenciaULong con(ULong clave) const { return {arr, clave}; }
         arr_ulong_t *arr = arr_CreaULong(0);
     };
 };
@@ -602,7 +603,7 @@ TEST_F(ArrcomunAleatorio, CoincideConElModeloLlamadaALlamada) {
             if (forzada == nullptr) {
                 EnSitio en_sitio(datos);
                 encontrado = 7;
-                EXPECT_EQ(arrcomun::busca(en_sitio.con(clave), admite, &encontrado), posicion);
+                EXPECT_EQ(arrcomun::busca(en_sitio.con(static_cast<ULong>(clave)), admite, &encontrado), posicion);
                 EXPECT_EQ(encontrado, hallado);
                 espera(como_reportes(m.reportes, modo));
             }
@@ -617,7 +618,7 @@ TEST_F(ArrcomunAleatorio, CoincideConElModeloLlamadaALlamada) {
         espera(como_reportes(m.reportes, modo));
         if (forzada == nullptr) {
             EnSitio en_sitio(datos);
-            EXPECT_EQ(arrcomun::posicion_insercion(en_sitio.con(clave)), posicion);
+            EXPECT_EQ(arrcomun::posicion_insercion(en_sitio.con(static_cast<ULong>(clave))), posicion);
             espera(como_reportes(m.reportes, modo));
         }
     }
@@ -646,6 +647,109 @@ TEST_F(ArrcomunAleatorio, ElModeloCoincideConLowerBound) {
             EXPECT_TRUE(m.reportes.empty());
         }
     }
+}
+
+// --- The fast path against the checking path. ----------------------------
+
+// What one call of a search leaves behind.
+struct Huella {
+    ULong posicion;
+    booleano_t encontrado;
+    std::vector<Reporte> reportes;
+    std::vector<ULong> lineas;
+    int consultas_modo;
+};
+
+void compara_huellas(const Huella &rapida, const Huella &comprobada) {
+    EXPECT_EQ(rapida.posicion, comprobada.posicion);
+    EXPECT_EQ(rapida.encontrado, comprobada.encontrado);
+    EXPECT_EQ(rapida.reportes, comprobada.reportes);
+    EXPECT_EQ(rapida.lineas, comprobada.lineas);
+    EXPECT_EQ(rapida.consultas_modo, comprobada.consultas_modo);
+}
+
+class ArrcomunViaRapida : public ArrcomunAleatorio {
+protected:
+    template <class F>
+    Huella huella(F llamada) {
+#if defined(__ELF__)
+        const int antes = g_consultas_modo;
+#else
+        const int antes = 0;
+#endif
+        Huella h{};
+        h.encontrado = 7;
+        h.posicion = llamada(h.encontrado);
+        h.reportes = toma();
+        for (const auto &r : h.reportes) h.lineas.push_back(r.linea);
+#if defined(__ELF__)
+        h.consultas_modo = g_consultas_modo - antes;
+#else
+        h.consultas_modo = antes;
+#endif
+        return h;
+    }
+
+    // Sequences of every shape: ordered, repeated, disordered, nearly
+    // ordered, of 0, 1 and 2 elements and of many, over values that include
+    // both ends of the range.
+    std::vector<ULong> secuencia(std::mt19937 &azar, int vuelta) {
+        static const ULong kExtremos[] = {0, 1, 2, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFEu, 0xFFFFFFFFu};
+        const auto numero = [&azar] {
+            return azar() % 2 == 0 ? kExtremos[azar() % 7] : static_cast<ULong>(azar() % 48);
+        };
+        const bool grande = vuelta % 64 == 0;
+        const size_t n = grande ? 20000 + azar() % 64 : (vuelta % 4 == 0 ? azar() % 3 : azar() % 48);
+        std::vector<ULong> d(n);
+        for (ULong &x : d) x = grande ? static_cast<ULong>(azar()) : numero();
+        switch ((vuelta / 4) % 4) {
+        case 0:  // ascending, no repeats
+            std::sort(d.begin(), d.end());
+            d.erase(std::unique(d.begin(), d.end()), d.end());
+            break;
+        case 1:  // ascending with repeats
+            std::sort(d.begin(), d.end());
+            if (grande) std::fill(d.begin() + 100, d.begin() + 200, d[150]);
+            break;
+        case 2:  // nearly ascending: a few pairs swapped
+            std::sort(d.begin(), d.end());
+            for (int i = 0; i < 2 && d.size() > 1; ++i) std::swap(d[azar() % d.size()], d[azar() % d.size()]);
+            break;
+        default:  // any order
+            break;
+        }
+        return d;
+    }
+};
+
+TEST_F(ArrcomunViaRapida, DaLoMismoQueLaViaQueComprueba) {
+    std::mt19937 azar(11);
+    int rapidas = 0;  // calls that the fast path answered alone
+    for (int vuelta = 0; vuelta < 20000; ++vuelta) {
+        pon_modo_prueba(vuelta % 2 == 1);
+        const std::vector<ULong> datos = secuencia(azar, vuelta);
+        ULong clave = static_cast<ULong>(azar());
+        if (!datos.empty() && azar() % 4 != 0) clave = datos[azar() % datos.size()] + (azar() % 3) - 1;
+        if (azar() % 8 == 0) clave = azar() % 2 == 0 ? 0 : 0xFFFFFFFFu;
+        SCOPED_TRACE("round " + std::to_string(vuelta) + ", " + std::to_string(datos.size()) + " elements, key " +
+                     std::to_string(clave));
+        const EnSitio en_sitio(datos);
+        const arrcomun::SecuenciaULong s = en_sitio.con(0);
+        const arrcomun::SecuenciaULong sc{s.arr, clave};
+
+        for (booleano_t admite : {CIERTO, FALSO, booleano_t{2}}) {
+            const Huella rapida = huella([&](booleano_t &e) { return arrcomun::busca(sc, admite, &e); });
+            const Huella comprobada =
+                huella([&](booleano_t &e) { return arrcomun::busca_verificando(sc, admite, &e); });
+            compara_huellas(rapida, comprobada);
+            rapidas += comprobada.reportes.empty();
+        }
+        const Huella rapida = huella([&](booleano_t &) { return arrcomun::posicion_insercion(sc); });
+        const Huella comprobada = huella([&](booleano_t &) { return arrcomun::posicion_insercion_verificando(sc); });
+        compara_huellas(rapida, comprobada);
+    }
+    // Most calls meet no breach; the rest went through the fallback.
+    EXPECT_GT(rapidas, 20000);
 }
 
 // --- The midpoint on the largest sequence. --------------------------------

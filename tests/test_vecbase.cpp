@@ -943,6 +943,22 @@ protected:
     arr_ulong_t *h_ = de({5, 7, 5, 9});
 };
 
+// A large array grows by small steps: it never holds more than a sixteenth
+// unused, whether it grows at the end or in the middle.
+TEST_F(VecbaseULong, UnArrayGrandeCreceAPasosCortos) {
+    for (bool al_final : {true, false}) {
+        arr_ulong_t *h = arr_CreaULong(0);
+        for (ULong i = 0; i < 300000; ++i) {
+            arr_InsertarULong(h, al_final ? i : i / 2, i);
+            if (h->num >= 2048) {
+                ASSERT_LE(h->cap, h->num + h->num / 16 + 1) << h->num << " elements";
+            }
+        }
+        EXPECT_EQ(arr_NumElemsULong(h), 300000u);
+        arr_DestruyeULong(&h);
+    }
+}
+
 TEST_F(VecbaseULong, ExisteExisteUnicoYBuscar) {
     enum Op { Existe, Unico, Buscar };
     struct Caso {

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build and the tests need, when any
 # is missing: the native toolchains and libraries, and the mingw-w64 cross
-# compiler with Wine for the Windows DLL and its tests.
+# compiler with Wine for the Windows DLL and its tests; Boost and Abseil for
+# the benchmarks' peers.
 set -euo pipefail
 
 paquetes=(cmake ninja-build g++ gcc clang libclang-rt-14-dev libgtest-dev libbenchmark-dev pkg-config binutils unicode-data
-  g++-mingw-w64-x86-64-posix wine64)
+  g++-mingw-w64-x86-64-posix wine64 libboost-dev libabsl-dev)
 faltan=()
 for p in "${paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")
