@@ -32,7 +32,7 @@ struct RasgosDouble {
     static booleano_t iguales_valores(const arr_double_t *a, const arr_double_t *b) {
         return arr_SonIgualesDoubleConTolerancia(a, b, kTolerancia);
     }
-    static double salida(const arr_double_t *valores, ULong pos) { return arr_GetDouble(valores, pos); }
+    static double salida(double valor, ULong) { return valor; }
     static void escribe_definicion_valores(void *contexto, const char *nombre, const arr_double_t *valores,
                                            vtipos_fnc_escr_string linea,
                                            vtipos_fnc_escr_string_sin_salto_de_linea sin_salto) {

@@ -25,7 +25,7 @@ struct RasgosULong {
         arr_GetULong,  arr_InsertarULong, arr_BorrarULong, arr_ReduceTamanyoULong};
 
     static booleano_t iguales_valores(const arr_ulong_t *a, const arr_ulong_t *b) { return arr_SonIgualesULong(a, b); }
-    static ULong salida(const arr_ulong_t *, ULong pos) { return pos; }
+    static ULong salida(ULong, ULong pos) { return pos; }
     static void escribe_definicion_valores(void *contexto, const char *nombre, const arr_ulong_t *v,
                                            vtipos_fnc_escr_string linea,
                                            vtipos_fnc_escr_string_sin_salto_de_linea sin_salto) {

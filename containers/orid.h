@@ -14,6 +14,7 @@
 #include "identificador.h"
 #include "srcemit.h"
 #include "vecbase.h"
+#include "vecbase_vista.h"
 #include "verifica.h"
 #include "vornstr.h"
 
@@ -50,12 +51,22 @@ struct Orid {
     // The handle check of every operation, reported at the operation's line.
     // A record whose arrays differ in length is reported and still used: each
     // array is only ever addressed through vecbase or within its own count.
+    // The record never holds a null array (construction sees to it), so the
+    // counts are read in place: a lookup crosses into vecbase nowhere.
     static bool valido(const Registro *array, Donde donde = AQUI) {
         if (!VERIFICA_NO_NULO_EN(array, donde)) return false;
-        const ULong num_ids = arr_NumElemsULong(array->ids);
-        const ULong num_valores = R::kValores.num(array->valores);
+        const ULong num_ids = array->ids->num;
+        const ULong num_valores = array->valores->num;
         VERIFICA_EN(num_valores == num_ids, donde);
         return true;
+    }
+
+    // The value at a position, read in place; a position past the values
+    // (ids and values of different lengths) goes to vecbase, which reports
+    // it.
+    static Valor valor_en(const Registro *array, ULong posicion) {
+        return posicion < array->valores->num ? array->valores->elems[posicion]
+                                              : R::kValores.get(array->valores, posicion);
     }
 
     static arrcomun::SecuenciaULong ids_con_clave(const Registro *array, ULong id) { return {array->ids, id}; }
@@ -131,7 +142,7 @@ struct Orid {
         if (!valido(array)) return FALSO;
         booleano_t encontrado = FALSO;
         const ULong posicion = arrcomun::busca(ids_con_clave(array, id), FALSO, &encontrado);
-        if (encontrado == CIERTO && salida != nullptr) *salida = R::salida(array->valores, posicion);
+        if (encontrado == CIERTO && salida != nullptr) *salida = R::salida(valor_en(array, posicion), posicion);
         return encontrado;
     }
 
@@ -139,7 +150,7 @@ struct Orid {
     static Valor get_id(const Registro *array, ULong id) {
         if (!valido(array)) return 0;
         const ULong posicion = posicion_id(array, id);
-        return posicion != VELDO_ULONG_MAX ? R::kValores.get(array->valores, posicion) : 0;
+        return posicion != VELDO_ULONG_MAX ? valor_en(array, posicion) : 0;
     }
 
     static Valor get_pos(const Registro *array, ULong posicion) {
