@@ -13,11 +13,12 @@ struct RasgosDouble {
     using Registro = adouorid_t;
     using Valor = double;
     using ArrValores = arr_double_t;
-    using Salida = double;  // existe_id hands back the value, not the position
+    using Salida = double;
     using GrabaValores = vtipos_fnc_graba_arr_double;
     using LeeValores = vtipos_fnc_lee_arr_double;
 
     static constexpr const char *kFuente = "adouorid (VELDO.DLL)";
+    static constexpr bool kExisteDaValor = true;  // existe_id hands back the value, not the position
     static constexpr bool kEscritorPropio = true;
     static constexpr const char *kTextoEscritorValores = "(fncptr_graba_arr_double) != NULL";
     static constexpr const char *kTextoLectorValores = "(fncptr_lee_arr_double) != NULL";
@@ -32,7 +33,6 @@ struct RasgosDouble {
     static booleano_t iguales_valores(const arr_double_t *a, const arr_double_t *b) {
         return arr_SonIgualesDoubleConTolerancia(a, b, kTolerancia);
     }
-    static double salida(double valor, ULong) { return valor; }
     static void escribe_definicion_valores(void *contexto, const char *nombre, const arr_double_t *valores,
                                            vtipos_fnc_escr_string linea,
                                            vtipos_fnc_escr_string_sin_salto_de_linea sin_salto) {

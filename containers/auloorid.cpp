@@ -10,11 +10,12 @@ struct RasgosULong {
     using Registro = auloorid_t;
     using Valor = ULong;
     using ArrValores = arr_ulong_t;
-    using Salida = ULong;  // existe_id hands back the position
+    using Salida = ULong;
     using GrabaValores = vtipos_fnc_graba_arr_ulong;
     using LeeValores = vtipos_fnc_lee_arr_ulong;
 
     static constexpr const char *kFuente = "auloorid (VELDO.DLL)";
+    static constexpr bool kExisteDaValor = false;  // existe_id hands back the position
     static constexpr bool kEscritorPropio = false;  // the values go through the ids' own callbacks
     static constexpr const char *kTipoRetorno = "struct auloorid_t *";
     static constexpr const char *kAperturaRetorno = "    return auloorid_crea_generado(";
@@ -25,7 +26,6 @@ struct RasgosULong {
         arr_GetULong,  arr_InsertarULong, arr_BorrarULong, arr_ReduceTamanyoULong};
 
     static booleano_t iguales_valores(const arr_ulong_t *a, const arr_ulong_t *b) { return arr_SonIgualesULong(a, b); }
-    static ULong salida(ULong, ULong pos) { return pos; }
     static void escribe_definicion_valores(void *contexto, const char *nombre, const arr_ulong_t *v,
                                            vtipos_fnc_escr_string linea,
                                            vtipos_fnc_escr_string_sin_salto_de_linea sin_salto) {

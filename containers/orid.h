@@ -137,12 +137,17 @@ struct Orid {
         R::kValores.borra(array->valores, posicion);
     }
 
-    // Present: CIERTO, and what the family hands back through `salida`.
+    // Present: CIERTO, and what the family hands back through `salida`: the
+    // value, or the position (then no value is read).
     static booleano_t existe_id(const Registro *array, ULong id, Salida *salida) {
         if (!valido(array)) return FALSO;
         booleano_t encontrado = FALSO;
         const ULong posicion = arrcomun::busca(ids_con_clave(array, id), FALSO, &encontrado);
-        if (encontrado == CIERTO && salida != nullptr) *salida = R::salida(valor_en(array, posicion), posicion);
+        if (encontrado != CIERTO || salida == nullptr) return encontrado;
+        if constexpr (R::kExisteDaValor)
+            *salida = valor_en(array, posicion);
+        else
+            *salida = posicion;
         return encontrado;
     }
 

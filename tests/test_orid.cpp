@@ -271,6 +271,29 @@ TYPED_TEST(Orid, CreaGeneradoTomaLasListasComoVienen) {
     F::destruye(&g);
 }
 
+// Ids past the end of shorter values: auloorid_existe_id finds the id by the
+// ids alone and reads no value, so only the handle check reports; adouorid's
+// reads the value it hands back, which vecbase reports out of range.
+TYPED_TEST(Orid, ExisteIdConMasIdsQueValoresSoloLeeLoQueDevuelve) {
+    using F = TypeParam;
+    using G = Generado<F>;
+    G::ids = {1, 2, 3};
+    G::valores = {F::valor(1), F::valor(2)};
+    typename F::H *g = F::crea_generado(G::da_ids, G::da_valores);
+    const Reporte distintos = this->propio("num_valores == num_ids");
+    this->espera({distintos});
+    typename F::Salida salida{};
+    EXPECT_EQ(F::existe_con_salida(g, 3, &salida), CIERTO);
+    if constexpr (std::is_same_v<F, ULongs>) {
+        this->espera({distintos});
+        EXPECT_EQ(salida, 2u);
+    } else {
+        this->espera({distintos, R("pos < num_elems", "vecbase (VORNTOOLS.DLL)")});
+    }
+    F::destruye(&g);
+    this->espera({distintos});
+}
+
 TYPED_TEST(Orid, ManejadorNuloSeInformaNoHaceNadaYCadaOperacionEnSuLinea) {
     using F = TypeParam;
     typename F::H *nulo = nullptr;
