@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,6 +14,8 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +29,8 @@ using plataforma_debugarr2::cierra_bloque;
 using plataforma_debugarr2::cuenta_protegida;
 using plataforma_debugarr2::escribe_depurador;
 using namespace cuentas_de_prueba;
+
+extern char **environ;
 
 namespace {
 
@@ -137,13 +142,36 @@ TEST(Guarda, VariosHilosFallandoALaVez) {
 
 constexpr int kLoVioElAnterior = 42;
 constexpr int kGuardaYaInstalada = 77;
+// Set in the environment of a copy of this program that runs one test alone.
+constexpr const char *kEnUnProcesoNuevo = "VELDO_PRUEBA_EN_UN_PROCESO_NUEVO";
 
 void anterior(int, siginfo_t *, void *) { _exit(kLoVioElAnterior); }
 
+// Runs the current test again, alone, in a new copy of this program, where
+// no guard has been installed yet; its verdict is this test's.
+void repite_en_un_proceso_nuevo() {
+    ASSERT_EQ(std::getenv(kEnUnProcesoNuevo), nullptr) << "the guard is installed before the test runs";
+    const auto *prueba = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string programa = "/proc/self/exe";
+    std::string filtro = std::string("--gtest_filter=") + prueba->test_suite_name() + "." + prueba->name();
+    char *argumentos[] = {programa.data(), filtro.data(), nullptr};
+    setenv(kEnUnProcesoNuevo, "1", 1);
+    pid_t copia = 0;
+    const int error = posix_spawn(&copia, programa.c_str(), nullptr, nullptr, argumentos, environ);
+    unsetenv(kEnUnProcesoNuevo);
+    ASSERT_EQ(error, 0);
+    int estado = 0;
+    waitpid(copia, &estado, 0);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "the test failed alone: " << estado;
+}
+
 // Runs `caso` in a child whose SIGSEGV handler, before the guard's, ends
-// it with kLoVioElAnterior; gives the child's wait status.
-// Without its own handler the child has the default disposition.
-int en_un_hijo(void (*caso)(), bool con_manejador_propio = true) {
+// it with kLoVioElAnterior; gives the child's wait status. Without its own
+// handler the child has the default disposition. A guard that this process
+// installed earlier (the tests run in one process) would stand behind the
+// child's handler, not before it: then the test runs again in a new process
+// and nothing is given here.
+std::optional<int> en_un_hijo(void (*caso)(), bool con_manejador_propio = true) {
     const pid_t hijo = fork();
     if (hijo == 0) {
         struct sigaction propio {};
@@ -159,22 +187,23 @@ int en_un_hijo(void (*caso)(), bool con_manejador_propio = true) {
         cuenta_protegida(devuelve_su_palabra, &uno);  // installs the guard's handler
         struct sigaction ahora {};
         sigaction(SIGSEGV, nullptr, &ahora);
-        // A guard installed earlier in this process would not stand in
-        // front of the child's disposition: the case cannot be made here.
         if (ahora.sa_handler == propio.sa_handler) _exit(kGuardaYaInstalada);
         caso();
         _exit(0);
     }
     int estado = 0;
     waitpid(hijo, &estado, 0);
+    if (WIFEXITED(estado) && WEXITSTATUS(estado) == kGuardaYaInstalada) {
+        repite_en_un_proceso_nuevo();
+        return std::nullopt;
+    }
     return estado;
 }
 
-void espera_que_lo_vio_el_anterior(int estado) {
-    if (WIFEXITED(estado) && WEXITSTATUS(estado) == kGuardaYaInstalada)
-        GTEST_SKIP() << "the guard was installed earlier in this process; run this test on its own";
-    ASSERT_TRUE(WIFEXITED(estado)) << estado;
-    EXPECT_EQ(WEXITSTATUS(estado), kLoVioElAnterior);
+void espera_que_lo_vio_el_anterior(std::optional<int> estado) {
+    if (!estado) return;
+    ASSERT_TRUE(WIFEXITED(*estado)) << *estado;
+    EXPECT_EQ(WEXITSTATUS(*estado), kLoVioElAnterior);
 }
 
 void falla_sin_guarda() {
@@ -230,11 +259,10 @@ TEST(GuardaYSenalesAjenas, TrasLasGuardasUnFalloDelMismoHiloPasaAlAnterior) {
 // Without a handler before it, an unguarded fault ends the process as it
 // would without the guard.
 TEST(GuardaYSenalesAjenas, SinManejadorAnteriorUnFalloTerminaElProceso) {
-    const int estado = en_un_hijo(falla_sin_guarda, false);
-    if (WIFEXITED(estado) && WEXITSTATUS(estado) == kGuardaYaInstalada)
-        GTEST_SKIP() << "the guard was installed earlier in this process; run this test on its own";
-    ASSERT_TRUE(WIFSIGNALED(estado)) << estado;
-    EXPECT_EQ(WTERMSIG(estado), SIGSEGV);
+    const auto estado = en_un_hijo(falla_sin_guarda, false);
+    if (!estado) return;
+    ASSERT_TRUE(WIFSIGNALED(*estado)) << *estado;
+    EXPECT_EQ(WTERMSIG(*estado), SIGSEGV);
 }
 
 // --- The debugger output channel -------------------------------------------
