@@ -233,23 +233,22 @@ template <bool kIgualAbajo, bool kPrecarga, class Observa>
         observa(x);
 #if defined(__x86_64__)
         // Compilers turn these selections back into a branch, which fails
-        // half of the time: conditional moves, written out.
+        // half of the time: conditional moves, written out. `cc_abajo` is the
+        // condition under which the probe goes below the key, `cc_arriba`
+        // its opposite.
+#define VELDO_PASO_SIN_RAMAS(cc_abajo, cc_arriba)                                                        \
+    __asm__("cmpl %[clave], %[x]\n\t"                                                              \
+            "cmov" cc_abajo " %[medio], %[pos1]\n\t"                                                   \
+            "cmov" cc_arriba " %[medio], %[pos2]\n\t"                                                  \
+            "cmov" cc_abajo " %[arriba], %[siguiente]"                                                 \
+            : [pos1] "+&r"(pos1), [pos2] "+&r"(pos2), [siguiente] "+&r"(siguiente)                 \
+            : [x] "r"(x), [clave] "r"(clave), [medio] "r"(pos_medio), [arriba] "r"(medio_arriba) \
+            : "cc")
         if constexpr (kIgualAbajo)
-            __asm__("cmpl %[clave], %[x]\n\t"
-                    "cmovbe %[medio], %[pos1]\n\t"
-                    "cmova %[medio], %[pos2]\n\t"
-                    "cmovbe %[arriba], %[siguiente]"
-                    : [pos1] "+&r"(pos1), [pos2] "+&r"(pos2), [siguiente] "+&r"(siguiente)
-                    : [x] "r"(x), [clave] "r"(clave), [medio] "r"(pos_medio), [arriba] "r"(medio_arriba)
-                    : "cc");
+            VELDO_PASO_SIN_RAMAS("be", "a");
         else
-            __asm__("cmpl %[clave], %[x]\n\t"
-                    "cmovb %[medio], %[pos1]\n\t"
-                    "cmovae %[medio], %[pos2]\n\t"
-                    "cmovb %[arriba], %[siguiente]"
-                    : [pos1] "+&r"(pos1), [pos2] "+&r"(pos2), [siguiente] "+&r"(siguiente)
-                    : [x] "r"(x), [clave] "r"(clave), [medio] "r"(pos_medio), [arriba] "r"(medio_arriba)
-                    : "cc");
+            VELDO_PASO_SIN_RAMAS("b", "ae");
+#undef VELDO_PASO_SIN_RAMAS
 #else
         const bool sube = kIgualAbajo ? x <= clave : x < clave;
         pos1 = sube ? pos_medio : pos1;
