@@ -7,12 +7,10 @@
 // escaped, so that no trigraph can form. Wide text becomes a compound
 // literal of its code units, the one form that denotes 16-bit units in C99
 // and C11 alike, whatever the size of wchar_t.
-#include <cstring>
 #include <string>
 
-#include "memoria.h"
+#include "cadenas.h"
 #include "srcemit.h"
-#include "voassert.h"
 
 namespace {
 
@@ -21,10 +19,7 @@ constexpr const char *kFuente = "srcemit (VORNTOOLS.DLL)";
 // The text itself, or "" once a null one has been reported.
 template <class C>
 const C *o_vacio(const C *texto, int linea) {
-    static constexpr C vacio[1] = {};
-    if (texto != nullptr) return texto;
-    error_interno("(texto) != NULL", kFuente, static_cast<ULong>(linea), 0);
-    return vacio;
+    return cadenas::o_vacia(texto, "(texto) != NULL", kFuente, static_cast<ULong>(linea));
 }
 
 bool es_ascii_visible(unsigned u) { return u >= 0x20 && u < 0x7F; }
@@ -49,11 +44,7 @@ void anyade_unidad(std::string &literal, wchar16_t unidad) {
 }
 
 // A new string, freed with vornstr_destruye.
-char *copia(const std::string &texto) {
-    auto *nuevo = static_cast<char *>(memoria::reserva(texto.size() + 1));
-    std::memcpy(nuevo, texto.c_str(), texto.size() + 1);
-    return nuevo;
-}
+char *copia(const std::string &texto) { return cadenas::copia(texto.c_str(), texto.size()); }
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <utility>
 
+#include "cadenas.h"
 #include "memoria.h"
 #include "plataforma.h"
 #include "vecbase_vista.h"
@@ -58,10 +59,7 @@ std::size_t longitud(const C *cadena) {
 
 template <class C>
 C *duplica(const C *cadena) {
-    const std::size_t bytes = (longitud(cadena) + 1) * sizeof(C);
-    auto *copia = static_cast<C *>(memoria::reserva(bytes));
-    std::memcpy(copia, cadena, bytes);
-    return copia;
+    return cadenas::copia(cadena, longitud(cadena));
 }
 
 template <class C>

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cadenas.h"
 #include "memoria.h"
 #include "plegado.h"
 #include "voassert.h"
@@ -18,16 +19,7 @@ namespace {
 
 constexpr const char *kFuente = "vornstr (VORNTOOLS.DLL)";
 
-// The string itself, or "" once a null one has been reported under texto.
-template <class C>
-const C *o_vacia(const C *cadena, const char *texto, const char *fuente, ULong linea) {
-    static constexpr C vacia[1] = {};
-    if (cadena != nullptr) return cadena;
-    error_interno(texto, fuente, linea, 0);
-    return vacia;
-}
-
-#define O_VACIA_EN(cadena, fuente, linea) o_vacia((cadena), "(" #cadena ") != NULL", (fuente), (linea))
+#define O_VACIA_EN(cadena, fuente, linea) cadenas::o_vacia((cadena), "(" #cadena ") != NULL", (fuente), (linea))
 
 booleano_t booleano(bool b) { return b ? CIERTO : FALSO; }
 
@@ -35,10 +27,7 @@ template <class C>
 C *copia_inicial(const C *texto, uint16_t n) {
     std::size_t longitud = 0;
     while (longitud < n && texto[longitud] != C{}) ++longitud;
-    auto *copia = static_cast<C *>(memoria::reserva((longitud + 1) * sizeof(C)));
-    std::memcpy(copia, texto, longitud * sizeof(C));
-    copia[longitud] = C{};
-    return copia;
+    return cadenas::copia(texto, longitud);
 }
 
 template <class C>
