@@ -15,7 +15,7 @@
 #include <type_traits>
 
 #include "arrcomun.h"
-#include "identificador.h"
+#include "texto_generado.h"
 #include "plegado.h"
 #include "srcemit.h"
 #include "vecbase.h"
@@ -342,20 +342,12 @@ struct Cadenas {
                                F::kPrefijo, nombre);
     }
 
-    static bool escritores_validos(vtipos_fnc_escr_string fncptr_ctxt_escr_string,
-                                   vtipos_fnc_escr_string_sin_salto_de_linea fncptr_ctxt_escr_string_sin_salto_de_linea,
-                                   Donde donde = AQUI) {
-        const bool con_linea = VERIFICA_NO_NULO_EN(fncptr_ctxt_escr_string, donde);
-        const bool sin_salto = VERIFICA_NO_NULO_EN(fncptr_ctxt_escr_string_sin_salto_de_linea, donde);
-        return con_linea && sin_salto;
-    }
-
     static void escribe_c(void *contexto, const char *nombre, booleano_t es_static, const Reg *acadorde,
                           vtipos_fnc_escr_string fncptr_ctxt_escr_string,
                           vtipos_fnc_escr_string_sin_salto_de_linea fncptr_ctxt_escr_string_sin_salto_de_linea) {
         const bool con_array = valido(acadorde);
         const bool con_escritores =
-            escritores_validos(fncptr_ctxt_escr_string, fncptr_ctxt_escr_string_sin_salto_de_linea);
+            VERIFICA_ESCRITORES_EN(fncptr_ctxt_escr_string, fncptr_ctxt_escr_string_sin_salto_de_linea, AQUI);
         if (!con_array || !con_escritores || !VERIFICA_IDENTIFICADOR_EN(nombre, AQUI)) return;
         const Lineas escribe{contexto, fncptr_ctxt_escr_string};
         const ULong n = V::num(acadorde->arrCadena);
@@ -378,7 +370,7 @@ struct Cadenas {
 
     static void escribe_h(void *contexto, const char *nombre, vtipos_fnc_escr_string fncptr_ctxt_escr_string,
                           vtipos_fnc_escr_string_sin_salto_de_linea fncptr_ctxt_escr_string_sin_salto_de_linea) {
-        if (!escritores_validos(fncptr_ctxt_escr_string, fncptr_ctxt_escr_string_sin_salto_de_linea) ||
+        if (!VERIFICA_ESCRITORES_EN(fncptr_ctxt_escr_string, fncptr_ctxt_escr_string_sin_salto_de_linea, AQUI) ||
             !VERIFICA_IDENTIFICADOR_EN(nombre, AQUI))
             return;
         char *linea = cabecera(nombre, FALSO);

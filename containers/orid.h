@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "arrcomun.h"
-#include "identificador.h"
+#include "texto_generado.h"
 #include "srcemit.h"
 #include "vecbase.h"
 #include "vecbase_vista.h"
@@ -227,9 +227,9 @@ struct Orid {
                           vtipos_fnc_escr_string fncptr_ctxt_escr_string,
                           vtipos_fnc_escr_string_sin_salto_de_linea fncptr_ctxt_escr_string_sin_salto_de_linea) {
         if (!valido(array)) return;
-        bool escritores = VERIFICA_NO_NULO(fncptr_ctxt_escr_string);
-        escritores = VERIFICA_NO_NULO(fncptr_ctxt_escr_string_sin_salto_de_linea) && escritores;
-        if (!escritores || !nombre_valido(nombre)) return;
+        if (!VERIFICA_ESCRITORES_EN(fncptr_ctxt_escr_string, fncptr_ctxt_escr_string_sin_salto_de_linea, AQUI) ||
+            !nombre_valido(nombre))
+            return;
         char *nombre_ids = nousar_formatea("%s_%s", nombre, "ids");
         char *nombre_valores = nousar_formatea("%s_%s", nombre, "valores");
         aulongen_escribe_definicion_c(contexto, nombre_ids, CIERTO, array->ids, fncptr_ctxt_escr_string,
