@@ -536,7 +536,9 @@ TEST_F(AperturaFallida, ElNombreEsDeOtroTipoDeObjeto) {
 }
 
 // The block exists but read-only: there is a handle and no writable view,
-// and the handle is not kept.
+// and the handle is not kept. Windows refuses the writable view; Wine grants
+// it, so there the case cannot arise and the test says so instead of
+// running.
 TEST_F(AperturaFallida, ElBloqueExistenteEsDeSoloLecturaYNoSeRetieneNada) {
     const std::string nombre = nombre_de_prueba("solo_lectura");
     HANDLE ocupante = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READONLY, 0, 12, nombre.c_str());
