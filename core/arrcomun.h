@@ -12,8 +12,8 @@
 //
 // A sequence of 32-bit numbers held contiguously and compared unsigned may
 // say so (see NumerosContiguos): it is then searched first by a fast path
-// that probes exactly the same positions without branches and only watches
-// for what can fail there; when a check would fail, the search runs again
+// that probes exactly the same positions (a lookup without branches) and
+// only watches for what can fail there; when a check would fail, the search runs again
 // through the checking path, which makes the reports. Results and reports
 // are the same either way.
 #pragma once
@@ -201,15 +201,18 @@ concept NumerosContiguos = requires(const S &s) {
     { s.clave_numero() } -> std::same_as<ULong>;
 };
 
-// From this many elements on, the halving prefetches both possible next
-// probes: the array no longer sits in the nearer caches.
+// Prefetching in the halving: from kPrecargaDesde elements on, the array no
+// longer sits in the nearer caches, and each step fetches the two possible
+// probes of the next; from kPrecargaDobleDesde on, it has left the second
+// level as well, and each step fetches the four possible probes of the step
+// after the next instead, so that a probe is already near when it is read.
 inline constexpr ULong kPrecargaDesde = 16384;
+inline constexpr ULong kPrecargaDobleDesde = 262144;
 
-// The halving of the checking path over pos1 < pos2, whose element at pos1
-// goes below the key and at pos2 does not: the same midpoints, without a
-// branch. An element goes below when it is smaller than the key, or also
-// when equal under kIgualAbajo; pos1 then moves up to it. `observa(x)` sees
-// every probed element. Returns the final pos1; pos2 is then pos1 + 1.
+// The halving of the search's checking path over the n >= 2 elements,
+// whose first goes below the key (it is smaller) and whose last does not:
+// the same midpoints, without a branch. `observa(x)` sees every probed
+// element. Returns the final pos1; pos2 is then pos1 + 1.
 //
 // The number of steps is fixed by the size alone, that of the longest way
 // down, so that the loop's end is always predicted: on a shorter way the
@@ -218,39 +221,36 @@ inline constexpr ULong kPrecargaDesde = 16384;
 // 64 bits, where their sum cannot wrap. Both possible next midpoints are
 // worked out while the probe is read, so that one conditional move stands
 // between a probe and the next.
-template <bool kIgualAbajo, bool kPrecarga, class Observa>
-[[gnu::always_inline]] inline ULong biseca(const ULong *numeros, ULong inicio, ULong fin, ULong clave, Observa observa) {
-    std::uint64_t pos1 = inicio, pos2 = fin;
+template <int kAdelanto, class Observa>
+[[gnu::always_inline]] inline ULong biseca(const ULong *numeros, ULong n, ULong clave, Observa observa) {
+    std::uint64_t pos1 = 0, pos2 = n - 1;
     std::uint64_t pos_medio = (pos1 + pos2) / 2;
-    for (ULong pasos = std::bit_width(fin - inicio - 1); pasos != 0; --pasos) {
+    for (ULong pasos = std::bit_width(n - 2); pasos != 0; --pasos) {
         std::uint64_t siguiente = (pos1 + pos_medio) / 2;
         const std::uint64_t medio_arriba = (pos_medio + pos2) / 2;
-        if constexpr (kPrecarga) {
+        if constexpr (kAdelanto == 1) {
             __builtin_prefetch(numeros + siguiente);
             __builtin_prefetch(numeros + medio_arriba);
+        } else if constexpr (kAdelanto == 2) {
+            __builtin_prefetch(numeros + (pos1 + siguiente) / 2);
+            __builtin_prefetch(numeros + (siguiente + pos_medio) / 2);
+            __builtin_prefetch(numeros + (pos_medio + medio_arriba) / 2);
+            __builtin_prefetch(numeros + (medio_arriba + pos2) / 2);
         }
         const ULong x = numeros[pos_medio];
         observa(x);
 #if defined(__x86_64__)
         // Compilers turn these selections back into a branch, which fails
-        // half of the time: conditional moves, written out. `cc_abajo` is the
-        // condition under which the probe goes below the key, `cc_arriba`
-        // its opposite.
-#define VELDO_PASO_SIN_RAMAS(cc_abajo, cc_arriba)                                                        \
-    __asm__("cmpl %[clave], %[x]\n\t"                                                              \
-            "cmov" cc_abajo " %[medio], %[pos1]\n\t"                                                   \
-            "cmov" cc_arriba " %[medio], %[pos2]\n\t"                                                  \
-            "cmov" cc_abajo " %[arriba], %[siguiente]"                                                 \
-            : [pos1] "+&r"(pos1), [pos2] "+&r"(pos2), [siguiente] "+&r"(siguiente)                 \
-            : [x] "r"(x), [clave] "r"(clave), [medio] "r"(pos_medio), [arriba] "r"(medio_arriba) \
-            : "cc")
-        if constexpr (kIgualAbajo)
-            VELDO_PASO_SIN_RAMAS("be", "a");
-        else
-            VELDO_PASO_SIN_RAMAS("b", "ae");
-#undef VELDO_PASO_SIN_RAMAS
+        // half of the time: conditional moves, written out.
+        __asm__("cmpl %[clave], %[x]\n\t"
+                "cmovb %[medio], %[pos1]\n\t"
+                "cmovae %[medio], %[pos2]\n\t"
+                "cmovb %[arriba], %[siguiente]"
+                : [pos1] "+&r"(pos1), [pos2] "+&r"(pos2), [siguiente] "+&r"(siguiente)
+                : [x] "r"(x), [clave] "r"(clave), [medio] "r"(pos_medio), [arriba] "r"(medio_arriba)
+                : "cc");
 #else
-        const bool sube = kIgualAbajo ? x <= clave : x < clave;
+        const bool sube = x < clave;
         pos1 = sube ? pos_medio : pos1;
         pos2 = sube ? pos2 : pos_medio;
         siguiente = sube ? medio_arriba : siguiente;
@@ -260,10 +260,11 @@ template <bool kIgualAbajo, bool kPrecarga, class Observa>
     return static_cast<ULong>(pos1);
 }
 
-template <bool kIgualAbajo, class Observa>
+template <class Observa>
 [[gnu::always_inline]] inline ULong biseca(const ULong *numeros, ULong n, ULong clave, Observa observa) {
-    return n >= kPrecargaDesde ? biseca<kIgualAbajo, true>(numeros, 0, n - 1, clave, observa)
-                               : biseca<kIgualAbajo, false>(numeros, 0, n - 1, clave, observa);
+    if (n < kPrecargaDesde) return biseca<0>(numeros, n, clave, observa);
+    if (n < kPrecargaDobleDesde) return biseca<1>(numeros, n, clave, observa);
+    return biseca<2>(numeros, n, clave, observa);
 }
 
 // The search's outcome when no check can fail on the way; `limpia` false
@@ -297,12 +298,12 @@ template <bool kSinRepetidos>
     if constexpr (kSinRepetidos) {
         // A probe below the key is never equal to it: all equal probes count.
         ULong iguales = ultimo == clave;
-        pos = biseca<false>(numeros, n, clave, [&](ULong x) { iguales += x == clave; }) + 1;
+        pos = biseca(numeros, n, clave, [&](ULong x) { iguales += x == clave; }) + 1;
         limpia = iguales == static_cast<ULong>(numeros[pos] == clave);
     } else {
         bool igual_visto = ultimo == clave;
         bool falla = false;
-        pos = biseca<false>(numeros, n, clave, [&](ULong x) {
+        pos = biseca(numeros, n, clave, [&](ULong x) {
                   falla |= igual_visto & (x > clave);
                   igual_visto |= x == clave;
               }) +
@@ -315,6 +316,9 @@ template <bool kSinRepetidos>
 
 // The insertion point when no check can fail on the way (no element equal
 // to the key is met), else VELDO_ULONG_MAX: the checking path must run.
+// Here the halving branches: an insertion's search follows the shift made
+// by the one before, and a chain of conditional moves would wait for every
+// probe in turn, where predicted branches let the probes run ahead.
 [[gnu::always_inline]] inline ULong insercion_rapida(const ULong *numeros, ULong n, ULong clave) {
     if (n == 0) return 0;
     const ULong primero = numeros[0];
@@ -325,8 +329,17 @@ template <bool kSinRepetidos>
     if (ultimo < clave) return n;
     if (ultimo == clave) return VELDO_ULONG_MAX;
     bool igual = false;
-    const ULong pos1 =
-        biseca<true>(numeros, n, clave, [&](ULong x) { igual |= x == clave; });
+    ULong pos1 = 0, pos2 = n - 1;
+    while (pos2 - pos1 > 1) {
+        const ULong pos_medio = punto_medio(pos1, pos2);
+        const ULong x = numeros[pos_medio];
+        igual |= x == clave;
+        // Kept a branch: compilers would otherwise make it a conditional move.
+        if (__builtin_expect_with_probability(x < clave, 1, 0.5))
+            pos1 = pos_medio;
+        else
+            pos2 = pos_medio;
+    }
     return igual ? VELDO_ULONG_MAX : pos1 + 1;
 }
 
