@@ -211,8 +211,9 @@ inline constexpr ULong kPrecargaDobleDesde = 262144;
 
 // The halving of the search's checking path over the n >= 2 elements,
 // whose first goes below the key (it is smaller) and whose last does not:
-// the same midpoints, without a branch. `observa(x)` sees every probed
-// element. Returns the final pos1; pos2 is then pos1 + 1.
+// the same midpoints, without a branch. `observa(x, igual)` sees every
+// probed element, with 1 when it equals the key, else 0. Returns the final
+// pos1; pos2 is then pos1 + 1.
 //
 // The number of steps is fixed by the size alone, that of the longest way
 // down, so that the loop's end is always predicted: on a shorter way the
@@ -238,23 +239,27 @@ template <int kAdelanto, class Observa>
             __builtin_prefetch(numeros + (medio_arriba + pos2) / 2);
         }
         const ULong x = numeros[pos_medio];
-        observa(x);
+        ULong igual = 0;
 #if defined(__x86_64__)
         // Compilers turn these selections back into a branch, which fails
-        // half of the time: conditional moves, written out.
+        // half of the time: conditional moves, written out, with the
+        // equality taken from the same comparison.
         __asm__("cmpl %[clave], %[x]\n\t"
+                "sete %b[igual]\n\t"
                 "cmovb %[medio], %[pos1]\n\t"
                 "cmovae %[medio], %[pos2]\n\t"
                 "cmovb %[arriba], %[siguiente]"
-                : [pos1] "+&r"(pos1), [pos2] "+&r"(pos2), [siguiente] "+&r"(siguiente)
+                : [pos1] "+&r"(pos1), [pos2] "+&r"(pos2), [siguiente] "+&r"(siguiente), [igual] "+&q"(igual)
                 : [x] "r"(x), [clave] "r"(clave), [medio] "r"(pos_medio), [arriba] "r"(medio_arriba)
                 : "cc");
 #else
+        igual = x == clave;
         const bool sube = x < clave;
         pos1 = sube ? pos_medio : pos1;
         pos2 = sube ? pos2 : pos_medio;
         siguiente = sube ? medio_arriba : siguiente;
 #endif
+        observa(x, igual);
         pos_medio = siguiente;
     }
     return static_cast<ULong>(pos1);
@@ -298,14 +303,14 @@ template <bool kSinRepetidos>
     if constexpr (kSinRepetidos) {
         // A probe below the key is never equal to it: all equal probes count.
         ULong iguales = ultimo == clave;
-        pos = biseca(numeros, n, clave, [&](ULong x) { iguales += x == clave; }) + 1;
+        pos = biseca(numeros, n, clave, [&](ULong, ULong igual) { iguales += igual; }) + 1;
         limpia = iguales == static_cast<ULong>(numeros[pos] == clave);
     } else {
         bool igual_visto = ultimo == clave;
         bool falla = false;
-        pos = biseca(numeros, n, clave, [&](ULong x) {
+        pos = biseca(numeros, n, clave, [&](ULong x, ULong igual) {
                   falla |= igual_visto & (x > clave);
-                  igual_visto |= x == clave;
+                  igual_visto |= igual != 0;
               }) +
               1;
         limpia = !falla;
