@@ -63,8 +63,8 @@ void busca_lower_bound(benchmark::State &estado) {
 
 void registra() {
     ratios::propia("apunorde");
-    ratios::registra("apunorde.busca", "apunorde", busca_apunorde, {1000, 100000});
-    ratios::registra("apunorde.busca", "std::lower_bound", busca_lower_bound, {1000, 100000});
+    ratios::registra("apunorde.busca", "apunorde", busca_apunorde, {1000, 100000, 1000000});
+    ratios::registra("apunorde.busca", "std::lower_bound", busca_lower_bound, {1000, 100000, 1000000});
 }
 
 const bool registrado = ratios::agrega(registra);

@@ -33,14 +33,20 @@ bool hay_busca(apunorde_fnc_busca func_busca, Donde donde = AQUI) {
 
 // The pointer array searched for a key, read in place: the comparison is
 // the only call a probe makes. The order's comparison and the caller's
-// search comparisons have the same form.
+// search comparisons have the same form. The array's storage is taken once,
+// so that a probe is one read away from its item: a comparison does not
+// change the array it searches.
 struct SecuenciaItems {
-    const arr_puntero_t *items;
+    const void *const *elems;
+    ULong n;
     apunorde_fnc_busca compara_con;
     const void *clave;
 
-    ULong num() const { return items->num; }
-    const void *get(ULong pos) const { return items->elems[pos]; }
+    SecuenciaItems(const arr_puntero_t *items, apunorde_fnc_busca fnc, const void *k)
+        : elems(items->elems), n(items->num), compara_con(fnc), clave(k) {}
+
+    ULong num() const { return n; }
+    const void *get(ULong pos) const { return elems[pos]; }
     comparac_t compara(const void *item) const { return compara_con(item, clave); }
 };
 

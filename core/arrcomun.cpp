@@ -14,6 +14,34 @@ void informa_repetidos(const char *expresion, ULong linea) {
 
 namespace {
 
+// The probe's checks against the upper end it replaces, comp2.
+void verifica_sonda_busqueda(comparac_t comp_medio, comparac_t comp2, booleano_t admite_repetidos) {
+    if (comp_medio == comparac_IGUALES) {
+        if (admite_repetidos == FALSO) VERIFICA_REPETIDOS(comp2 == comparac_PRIMERO_MAYOR);
+    } else if (comp_medio == comparac_PRIMERO_MAYOR) {
+        VERIFICA(comp2 == comparac_PRIMERO_MAYOR);
+    } else {
+        VERIFICA(comp_medio == comparac_PRIMERO_MENOR);
+    }
+}
+
+}  // namespace
+
+void informa_paso_busqueda(comparac_t comp_medio, comparac_t comp2_antes, comparac_t comp1, comparac_t comp2,
+                           booleano_t admite_repetidos) {
+    verifica_sonda_busqueda(comp_medio, comp2_antes, admite_repetidos);
+    VERIFICA(comp1 == comparac_PRIMERO_MENOR);
+    VERIFICA(comp2 == comparac_IGUALES || comp2 == comparac_PRIMERO_MAYOR);
+}
+
+void informa_paso_insercion(comparac_t comp_medio, comparac_t comp1, comparac_t comp2) {
+    if (comp_medio != comparac_PRIMERO_MAYOR) VERIFICA_REPETIDOS(comp_medio == comparac_PRIMERO_MENOR);
+    VERIFICA(comp1 == comparac_PRIMERO_MENOR);
+    VERIFICA(comp2 == comparac_PRIMERO_MAYOR);
+}
+
+namespace {
+
 // A sequence described by the caller's callbacks.
 struct SecuenciaCallbacks {
     const void *secuencia;

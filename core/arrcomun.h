@@ -79,14 +79,92 @@ Rango extremos(const S &s, ULong n) {
     return {0, n - 1, comp1, s.compara(ultimo)};
 }
 
-// One halving step's probe: the midpoint of pos1 < pos2 - 1, fetched and
-// compared. Its checks report at the line of the search that probes.
+// One halving step's probe at pos_medio, strictly inside [pos1, pos2],
+// fetched and compared. Its checks report at the line of the search that
+// probes.
 template <class S>
-comparac_t sondea_medio(const S &s, ULong pos1, ULong pos2, ULong &pos_medio, Donde donde = AQUI) {
-    pos_medio = punto_medio(pos1, pos2);
+comparac_t sondea_medio(const S &s, ULong pos1, ULong pos_medio, ULong pos2, Donde donde = AQUI) {
     VERIFICA_EN(pos_medio > pos1, donde);
     VERIFICA_EN(pos_medio < pos2, donde);
     return s.compara(s.get(pos_medio));
+}
+
+// The checks of one halving step, made again, in their order, only when
+// one of them failed: the probe's, then those of the range it leaves (the
+// next step's). Each search has its own, out of line.
+[[gnu::cold]] void informa_paso_busqueda(comparac_t comp_medio, comparac_t comp2_antes, comparac_t comp1,
+                                         comparac_t comp2, booleano_t admite_repetidos);
+[[gnu::cold]] void informa_paso_insercion(comparac_t comp_medio, comparac_t comp1, comparac_t comp2);
+
+// The halvings of the two searches, from a range whose ends are checked
+// already, down to the two neighbours that end it.
+//
+// A step branches once, on the probe's answer: the caller's comparison
+// mostly branches on the same order itself, so that the two are predicted
+// together, where a branch-free choice would only lengthen the chain from
+// one probe to the next. Each side then tests, in one branch that always
+// holds on an ascending sequence, whether any of the step's checks fails;
+// the failing side makes the reports. In order (kEnOrden), the ends are
+// known to answer below the key and not below it (for the insertion point:
+// above it), and only what the probe can break is tested; at the first
+// breach, once its reports are made, the halving stops (false) and goes on
+// with every check (!kEnOrden), those of the ends included.
+template <bool kEnOrden, class S>
+bool divide_busqueda(const S &s, Rango &r, booleano_t admite_repetidos) {
+    const bool sin_repetidos = admite_repetidos == FALSO;
+    while (r.pos2 - r.pos1 > 1) {
+        const ULong pos_medio = punto_medio(r.pos1, r.pos2);
+        const comparac_t comp_medio = sondea_medio(s, r.pos1, pos_medio, r.pos2);
+        const comparac_t comp2_antes = r.comp2;
+        bool falla;
+        if (comp_medio != comparac_IGUALES && comp_medio != comparac_PRIMERO_MAYOR) {
+            // Below the key, or an answer outside the three values, which
+            // the lower end then carries into its check.
+            r.pos1 = pos_medio;
+            r.comp1 = comp_medio;
+            falla = comp_medio != comparac_PRIMERO_MENOR;
+            if constexpr (!kEnOrden)
+                falla |= r.comp2 != comparac_IGUALES && r.comp2 != comparac_PRIMERO_MAYOR;
+        } else {
+            // A greater probe, or an equal one where repeats are not allowed,
+            // must replace a greater upper end.
+            falla = (comp_medio == comparac_PRIMERO_MAYOR || sin_repetidos) && comp2_antes != comparac_PRIMERO_MAYOR;
+            if constexpr (!kEnOrden) falla |= r.comp1 != comparac_PRIMERO_MENOR;
+            r.pos2 = pos_medio;
+            r.comp2 = comp_medio;
+        }
+        if (__builtin_expect(falla, false)) {
+            informa_paso_busqueda(comp_medio, comp2_antes, r.comp1, r.comp2, admite_repetidos);
+            if constexpr (kEnOrden) return false;
+        }
+    }
+    return true;
+}
+
+template <bool kEnOrden, class S>
+bool divide_insercion(const S &s, Rango &r) {
+    while (r.pos2 - r.pos1 > 1) {
+        const ULong pos_medio = punto_medio(r.pos1, r.pos2);
+        const comparac_t comp_medio = sondea_medio(s, r.pos1, pos_medio, r.pos2);
+        bool falla;
+        if (comp_medio != comparac_PRIMERO_MAYOR) {
+            // Below the key, or equal to it (reported), or outside the
+            // three values.
+            r.pos1 = pos_medio;
+            r.comp1 = comp_medio;
+            falla = comp_medio != comparac_PRIMERO_MENOR;
+            if constexpr (!kEnOrden) falla |= r.comp2 != comparac_PRIMERO_MAYOR;
+        } else {
+            r.pos2 = pos_medio;
+            r.comp2 = comp_medio;
+            falla = !kEnOrden && r.comp1 != comparac_PRIMERO_MENOR;
+        }
+        if (__builtin_expect(falla, false)) {
+            informa_paso_insercion(comp_medio, r.comp1, r.comp2);
+            if constexpr (kEnOrden) return false;
+        }
+    }
+    return true;
 }
 
 inline ULong termina_busqueda(ULong pos, comparac_t comp, booleano_t *encontrado) {
@@ -97,53 +175,35 @@ inline ULong termina_busqueda(ULong pos, comparac_t comp, booleano_t *encontrado
 
 // The checking path: every step's checks, with the exact fetch and compare
 // sequence. Kept out of line: beside a fast path it is the rare fallback.
+// The ends decide first: the search may end on either of them; then the
+// halving.
+//
+// The sequence is copied so that its parts stay in registers across the
+// caller's calls.
 template <class S>
-[[gnu::noinline]] ULong busca_verificando(const S &s, booleano_t admite_repetidos, booleano_t *encontrado) {
+[[gnu::noinline]] ULong busca_verificando(const S &secuencia, booleano_t admite_repetidos, booleano_t *encontrado) {
+    const S s = secuencia;
     const ULong n = s.num();
     if (n == 0) return termina_busqueda(0, comparac_PRIMERO_MENOR, encontrado);
     if (n == 1) return termina_busqueda(0, s.compara(s.get(0)), encontrado);
 
-    auto [pos1, pos2, comp1, comp2] = extremos(s, n);
-    while (pos1 != pos2) {
+    Rango r = extremos(s, n);
+    {
+        const comparac_t comp1 = r.comp1, comp2 = r.comp2;
         if (comp1 == comparac_IGUALES || comp1 == comparac_PRIMERO_MAYOR) {
             if (admite_repetidos == CIERTO)
                 VERIFICA(comp2 == comparac_IGUALES || comp2 == comparac_PRIMERO_MAYOR);
             else
                 VERIFICA_REPETIDOS(comp2 == comparac_PRIMERO_MAYOR);
-            pos2 = pos1;
-            comp2 = comp1;
-            break;
+            return termina_busqueda(r.pos1, comp1, encontrado);
         }
-        VERIFICA(comp1 == comparac_PRIMERO_MENOR);
-        if (comp2 == comparac_PRIMERO_MENOR) {
-            pos1 = pos2;
-            comp1 = comp2;
-            break;
-        }
-        VERIFICA(comp2 == comparac_IGUALES || comp2 == comparac_PRIMERO_MAYOR);
-        if (pos1 + 1 == pos2) {
-            pos1 = pos2;
-            comp1 = comp2;
-            break;
-        }
-        ULong pos_medio;
-        const comparac_t comp_medio = sondea_medio(s, pos1, pos2, pos_medio);
-        if (comp_medio == comparac_IGUALES) {
-            if (admite_repetidos == FALSO) VERIFICA_REPETIDOS(comp2 == comparac_PRIMERO_MAYOR);
-            pos2 = pos_medio;
-            comp2 = comp_medio;
-        } else if (comp_medio == comparac_PRIMERO_MAYOR) {
-            VERIFICA(comp2 == comparac_PRIMERO_MAYOR);
-            pos2 = pos_medio;
-            comp2 = comp_medio;
-        } else {
-            VERIFICA(comp_medio == comparac_PRIMERO_MENOR);
-            pos1 = pos_medio;
-            comp1 = comp_medio;
-        }
+        const bool en_orden1 = VERIFICA(comp1 == comparac_PRIMERO_MENOR);
+        if (comp2 == comparac_PRIMERO_MENOR) return termina_busqueda(r.pos2, comp2, encontrado);
+        const bool en_orden2 = VERIFICA(comp2 == comparac_IGUALES || comp2 == comparac_PRIMERO_MAYOR);
+        if (!(en_orden1 && en_orden2 && divide_busqueda<true>(s, r, admite_repetidos)))
+            divide_busqueda<false>(s, r, admite_repetidos);
     }
-    VERIFICA(comp1 == comp2);
-    return termina_busqueda(pos1, comp1, encontrado);
+    return termina_busqueda(r.pos2, r.comp2, encontrado);
 }
 
 inline ULong termina_insercion(ULong pos, comparac_t comp) {
@@ -153,42 +213,30 @@ inline ULong termina_insercion(ULong pos, comparac_t comp) {
 }
 
 template <class S>
-[[gnu::noinline]] ULong posicion_insercion_verificando(const S &s) {
+[[gnu::noinline]] ULong posicion_insercion_verificando(const S &secuencia) {
+    const S s = secuencia;
     const ULong n = s.num();
     if (n == 0) return 0;
     if (n == 1) return termina_insercion(0, s.compara(s.get(0)));
 
-    auto [pos1, pos2, comp1, comp2] = extremos(s, n);
-    while (pos1 != pos2) {
+    Rango r = extremos(s, n);
+    {
+        const comparac_t comp1 = r.comp1, comp2 = r.comp2;
+        // An end that closes the range must agree with the other one.
         if (comp1 == comparac_PRIMERO_MAYOR) {
             VERIFICA(comp2 == comparac_PRIMERO_MAYOR);
-            pos2 = pos1;
-            break;
+            VERIFICA(comp1 == comp2);
+            return termina_insercion(r.pos1, comp1);
         }
-        VERIFICA(comp1 == comparac_PRIMERO_MENOR);
+        const bool en_orden1 = VERIFICA(comp1 == comparac_PRIMERO_MENOR);
         if (comp2 == comparac_PRIMERO_MENOR) {
-            pos1 = pos2;
-            break;
+            VERIFICA(comp1 == comp2);
+            return termina_insercion(r.pos2, comp1);
         }
-        VERIFICA(comp2 == comparac_PRIMERO_MAYOR);
-        if (pos1 + 1 == pos2) {
-            pos2 = pos1;
-            comp2 = comp1;
-            break;
-        }
-        ULong pos_medio;
-        const comparac_t comp_medio = sondea_medio(s, pos1, pos2, pos_medio);
-        if (comp_medio == comparac_PRIMERO_MAYOR) {
-            pos2 = pos_medio;
-            comp2 = comp_medio;
-        } else {
-            VERIFICA_REPETIDOS(comp_medio == comparac_PRIMERO_MENOR);
-            pos1 = pos_medio;
-            comp1 = comp_medio;
-        }
+        const bool en_orden2 = VERIFICA(comp2 == comparac_PRIMERO_MAYOR);
+        if (!(en_orden1 && en_orden2 && divide_insercion<true>(s, r))) divide_insercion<false>(s, r);
     }
-    VERIFICA(comp1 == comp2);
-    return termina_insercion(pos1, comp1);
+    return termina_insercion(r.pos1, r.comp1);
 }
 
 // --- The fast path. ---------------------------------------------------------
