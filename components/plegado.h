@@ -14,7 +14,6 @@
 // comparison inlined. Internal header: not installed.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 
 #include "vtipos.h"
@@ -66,112 +65,17 @@ inline unsigned char unidad(char c) { return static_cast<unsigned char>(c); }
 inline unsigned char unidad(unsigned char c) { return c; }
 inline wchar16_t unidad(wchar16_t c) { return c; }
 
-// --- Word-at-a-time scanning. ---------------------------------------------
-//
-// The comparisons skip the leading units that are equal, eight bytes of each
-// string at a time, and then decide on the first unit that is not. A word is
-// read only where it lies within one page of both strings, so that reading
-// past a terminator never touches a page the string does not reach (4096
-// bytes is the smallest page on every platform the library runs on).
-
-namespace palabra {
-
-inline constexpr std::uintptr_t kPagina = 4096;
-
-// The word's lanes, one unit each, as bit patterns repeated in every lane.
-template <class C>
-struct Carriles {
-    static constexpr unsigned kBits = 8 * sizeof(C);
-    static constexpr unsigned kPorPalabra = 8 / sizeof(C);
-    static constexpr std::uint64_t kUnos = ~std::uint64_t{0} / ((std::uint64_t{1} << kBits) - 1);
-    static constexpr std::uint64_t repite(std::uint64_t v) { return v * kUnos; }
-    static constexpr std::uint64_t kAltos = repite(std::uint64_t{1} << (kBits - 1));
-};
-
-// Whether a word read at p stays within p's page.
-template <class C>
-inline bool cabe(const C *p) {
-    return (reinterpret_cast<std::uintptr_t>(p) & (kPagina - 1)) <= kPagina - 8;
-}
-
-// The eight bytes at p. Built with AddressSanitizer the read is not
-// instrumented: past a terminator it reads bytes outside the string on
-// purpose, within the same page.
-#if defined(__SANITIZE_ADDRESS__)
-#define VELDO_PLEGADO_SIN_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VELDO_PLEGADO_SIN_ASAN 1
-#endif
-#endif
-// The pointer passes through an empty asm statement so that the compiler
-// knows nothing of the object it points into and reasons nothing from the
-// bytes read beyond it.
-#if defined(VELDO_PLEGADO_SIN_ASAN)
-#define VELDO_PLEGADO_CARGA [[gnu::no_sanitize_address]] [[gnu::noinline]] inline
-#undef VELDO_PLEGADO_SIN_ASAN
-#else
-#define VELDO_PLEGADO_CARGA [[gnu::always_inline]] inline
-#endif
-VELDO_PLEGADO_CARGA std::uint64_t carga(const void *p) {
-    __asm__("" : "+r"(p));
-    std::uint64_t w;
-    __builtin_memcpy(&w, p, sizeof w);
-    return w;
-}
-#undef VELDO_PLEGADO_CARGA
-
-// The high bit of each lane that holds a zero unit: exact up to and
-// including the lowest zero lane, which is all the callers look at.
-template <class C>
-inline std::uint64_t ceros(std::uint64_t w) {
-    using K = Carriles<C>;
-    return (w - K::kUnos) & ~w & K::kAltos;
-}
-
-// The lanes of x and y folded to lower case when every unit of both is
-// ASCII, where the fold of either kind of string only maps A-Z to a-z; else
-// false, and the words are left as they are.
-template <class C>
-inline bool pliega_ascii(std::uint64_t &x, std::uint64_t &y) {
-    using K = Carriles<C>;
-    constexpr std::uint64_t kNoAscii = K::repite(((std::uint64_t{1} << K::kBits) - 1) & ~std::uint64_t{0x7F});
-    if (((x | y) & kNoAscii) != 0) return false;
-    // With every lane below 0x80 these sums stay within their lanes: bit 7
-    // tells a lane at or above 'A', and above 'Z'.
-    const auto minuscula = [](std::uint64_t w) {
-        const std::uint64_t desde_a = w + K::repite(0x80 - 'A');
-        const std::uint64_t tras_z = w + K::repite(0x7F - 'Z');
-        const std::uint64_t mayuscula = desde_a & ~tras_z & K::repite(0x80);
-        return w | (mayuscula >> 2);
-    };
-    x = minuscula(x);
-    y = minuscula(y);
-    return true;
-}
-
-}  // namespace palabra
-
 // Fold policies.
 struct DistingueCaso {
     template <class U>
     static U aplica(U u) {
         return u;
     }
-    // Words compared as they are.
-    template <class C>
-    static void aplica_palabras(std::uint64_t &, std::uint64_t &) {}
 };
 struct IgnoraCaso {
     template <class U>
     static U aplica(U u) {
         return plegar(u);
-    }
-    // ASCII words folded; others compared as they are, which only finds
-    // their first difference sooner: units equal as they are fold equal.
-    template <class C>
-    static void aplica_palabras(std::uint64_t &x, std::uint64_t &y) {
-        palabra::pliega_ascii<C>(x, y);
     }
 };
 
@@ -179,34 +83,19 @@ struct IgnoraCaso {
 // policy, up to the first unit that differs or the end of b. At the end of
 // b the strings compare equal under kPrefijo (a begins with b), and a is
 // greater where it goes on otherwise. Neither may be null.
+//
+// A unit at a time, with a branch on each: on a search's way most pairs
+// differ in their first unit, and a predicted branch lets the processor
+// start on the next probe before this one is decided (reading eight bytes
+// at a time, measured, was slower on words of 5 to 15 letters).
 template <class Politica, bool kPrefijo, class C>
 comparac_t compara_hasta(const C *a, const C *b) {
-    using K = palabra::Carriles<C>;
-    for (;;) {
-        if constexpr (std::endian::native == std::endian::little) {
-            while (palabra::cabe(a) && palabra::cabe(b)) {
-                std::uint64_t x = palabra::carga(a);
-                std::uint64_t y = palabra::carga(b);
-                Politica::template aplica_palabras<C>(x, y);
-                // The lowest marked lane is the first that differs or ends b.
-                const std::uint64_t marca = (x ^ y) | palabra::ceros<C>(y);
-                if (marca != 0) {
-                    const auto k = static_cast<unsigned>(std::countr_zero(marca)) / K::kBits;
-                    a += k;
-                    b += k;
-                    break;
-                }
-                a += K::kPorPalabra;
-                b += K::kPorPalabra;
-            }
-        }
+    for (;; ++a, ++b) {
         if (kPrefijo && *b == C{}) return comparac_IGUALES;
         const auto x = Politica::aplica(unidad(*a));
         const auto y = Politica::aplica(unidad(*b));
         if (x != y) return x < y ? comparac_PRIMERO_MENOR : comparac_PRIMERO_MAYOR;
         if (*b == C{}) return comparac_IGUALES;
-        ++a;
-        ++b;
     }
 }
 

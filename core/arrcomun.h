@@ -348,9 +348,15 @@ template <class S>
 
 // The halving of the checking path over pos1 < pos2, whose element at pos1
 // sorts below the key and at pos2 (compared as comp2) does not: the same
-// midpoints, the next range chosen without a branch. `observa(c, comp2)`
-// sees each probe's comparison with the upper end's before the move.
-// Returns the final pos2, which is then pos1 + 1, with comp2 its comparison.
+// midpoints, without the checks. `observa(c, comp2)` sees each probe's
+// comparison with the upper end's before the move. Returns the final pos2,
+// which is then pos1 + 1, with comp2 its comparison.
+//
+// The next range is chosen by a branch, unlike the numbers' halving: a
+// probe here is a pointer, a string and a loop, and a predicted branch lets
+// the processor start on the next probe meanwhile, where conditional moves
+// would wait for each (measured slower on sets of words in cache and
+// beyond).
 template <class S, class Observa>
 [[gnu::always_inline]] inline ULong biseca_pura(const S &s, ULong pos1, ULong pos2, comparac_t &comp2,
                                                 Observa observa) {
@@ -358,10 +364,12 @@ template <class S, class Observa>
         const ULong pos_medio = punto_medio(pos1, pos2);
         const comparac_t c = compara_en(s, pos_medio);
         observa(c, comp2);
-        const bool abajo = c == comparac_PRIMERO_MENOR;
-        pos1 = abajo ? pos_medio : pos1;
-        pos2 = abajo ? pos2 : pos_medio;
-        comp2 = abajo ? comp2 : c;
+        if (c == comparac_PRIMERO_MENOR) {
+            pos1 = pos_medio;
+        } else {
+            pos2 = pos_medio;
+            comp2 = c;
+        }
     }
     return pos2;
 }

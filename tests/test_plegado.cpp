@@ -1,8 +1,9 @@
-// The comparisons of plegado.h, which read strings a word at a time, against
-// a model that reads them unit by unit: strings long enough to span several
-// words, differences and terminators in every lane, case pairs inside and
-// outside ASCII, and strings that end at the last unit before a page that
-// cannot be read.
+// The comparisons of plegado.h against a model that folds each unit on its
+// own: strings of up to 40 units that share long runs and then differ, end
+// or differ only in case, in and out of ASCII, placed both in ordinary
+// buffers with more text after their terminator and at the very end of a
+// page that is followed by an unreadable one (no comparison reads past a
+// terminator).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,8 +89,9 @@ comparac_t prefijo_modelo(const std::basic_string<C> &texto, const std::basic_st
 
 template <class C>
 struct Alfabeto;
-// ASCII letters of both cases and their neighbours, the bytes whose lane
-// tricks are delicate (0x01, 0x7F, 0x80, 0xFF) and Windows-1252 case pairs.
+// ASCII letters of both cases and their neighbours, bytes at the edges of
+// the signed and unsigned ranges (0x01, 0x7F, 0x80, 0xFF) and Windows-1252
+// case pairs.
 template <>
 struct Alfabeto<char> {
     static std::vector<char> unidades() {
@@ -119,11 +121,9 @@ class Plegado : public ::testing::Test {};
 using Unidades = ::testing::Types<char, wchar16_t>;
 TYPED_TEST_SUITE(Plegado, Unidades);
 
-// Pairs that share a long run and then differ, or end, in any lane: a run
-// of 0 to 40 units, and the same run with one unit changed, cut or
-// extended, in each case mode and both as they are in memory and ending at
-// an unreadable page.
-TYPED_TEST(Plegado, ComoUnidadAUnidadEnCadaCarril) {
+// A run of 0 to 40 units against the same run with one unit changed, cut,
+// extended or changed in case, in each case mode.
+TYPED_TEST(Plegado, ComoElModeloUnidadAUnidad) {
     using C = TypeParam;
     using Cadena = std::basic_string<C>;
     AntesDeUnaPaginaSinAcceso a_pagina, b_pagina;
@@ -161,32 +161,6 @@ TYPED_TEST(Plegado, ComoUnidadAUnidadEnCadaCarril) {
             ASSERT_EQ((plegado::compara_con_prefijo<I>(pa, pb)), (prefijo_modelo<I>(a, b)));
             ASSERT_EQ((plegado::comienza_por<I>(pa, pb)), (prefijo_modelo<I>(a, b) == comparac_IGUALES));
         }
-    }
-}
-
-// The terminator in each lane of a word that goes on with bytes equal in
-// both strings: what follows a terminator never counts.
-TYPED_TEST(Plegado, LoQueSigueAlTerminadorNoCuenta) {
-    using C = TypeParam;
-    using Cadena = std::basic_string<C>;
-    for (std::size_t n = 0; n < 17; ++n) {
-        SCOPED_TRACE(n);
-        const Cadena texto(n, C{'k'});
-        // Equal strings, equal garbage after them.
-        const Cadena a = texto + C{} + Cadena(16, C{'x'});
-        const Cadena b = texto + C{} + Cadena(16, C{'x'});
-        // Equal strings, different garbage.
-        const Cadena c = texto + C{} + Cadena(16, C{'y'});
-        EXPECT_EQ(plegado::compara<plegado::DistingueCaso>(a.c_str(), b.c_str()), comparac_IGUALES);
-        EXPECT_EQ(plegado::compara<plegado::IgnoraCaso>(a.c_str(), c.c_str()), comparac_IGUALES);
-        // A terminator against a unit of 0x01: the shorter sorts first.
-        const Cadena d = texto + C{1} + C{};
-        EXPECT_EQ(plegado::compara<plegado::DistingueCaso>(a.c_str(), d.c_str()), comparac_PRIMERO_MENOR);
-        EXPECT_EQ(plegado::compara<plegado::IgnoraCaso>(d.c_str(), a.c_str()), comparac_PRIMERO_MAYOR);
-        // The text begins with itself and with every shorter prefix.
-        EXPECT_EQ(plegado::compara_con_prefijo<plegado::IgnoraCaso>(d.c_str(), a.c_str()), comparac_IGUALES);
-        EXPECT_EQ(plegado::compara_con_prefijo<plegado::DistingueCaso>(a.c_str(), d.c_str()),
-                  comparac_PRIMERO_MENOR);
     }
 }
 
