@@ -759,13 +759,14 @@ TEST_F(ArrcomunViaRapida, DaLoMismoQueLaViaQueComprueba) {
 // The string sets' sequences, exact and by prefix in both case modes, over
 // strings of a small alphabet in which case pairs, prefixes and empty
 // strings are common, so that equal, repeated and disordered elements turn
-// up in every shape of sequence.
+// up in every shape of sequence; the alphabet holds the lowest and highest
+// bytes besides.
 class ArrcomunViaPura : public ArrcomunViaRapida {
 protected:
     static std::string palabra(std::mt19937 &azar) {
-        static const char kLetras[] = {'a', 'A', 'b', '\xE1', '\xC1'};
+        static const char kLetras[] = {'a', 'A', 'b', '\xE1', '\xC1', '\x01', '\xFF'};
         std::string p(azar() % 4, ' ');
-        for (char &c : p) c = kLetras[azar() % 5];
+        for (char &c : p) c = kLetras[azar() % 7];
         return p;
     }
 
