@@ -79,15 +79,30 @@ struct IgnoraCaso {
     }
 };
 
-// Three-valued order of a and b under the policy. Neither may be null.
-template <class Politica, class C>
-comparac_t compara(const C *a, const C *b) {
+// The scan that the comparisons share: a against b unit by unit under the
+// policy, up to the first unit that differs or the end of b. At the end of
+// b the strings compare equal under kPrefijo (a begins with b), and a is
+// greater where it goes on otherwise. Neither may be null.
+//
+// A unit at a time, with a branch on each: on a search's way most pairs
+// differ in their first unit, and a predicted branch lets the processor
+// start on the next probe before this one is decided (reading eight bytes
+// at a time, measured, was slower on words of 5 to 15 letters).
+template <class Politica, bool kPrefijo, class C>
+comparac_t compara_hasta(const C *a, const C *b) {
     for (;; ++a, ++b) {
+        if (kPrefijo && *b == C{}) return comparac_IGUALES;
         const auto x = Politica::aplica(unidad(*a));
         const auto y = Politica::aplica(unidad(*b));
         if (x != y) return x < y ? comparac_PRIMERO_MENOR : comparac_PRIMERO_MAYOR;
-        if (*a == C{}) return comparac_IGUALES;
+        if (*b == C{}) return comparac_IGUALES;
     }
+}
+
+// Three-valued order of a and b under the policy. Neither may be null.
+template <class Politica, class C>
+comparac_t compara(const C *a, const C *b) {
+    return compara_hasta<Politica, false>(a, b);
 }
 
 template <class Politica, class C>
@@ -95,14 +110,20 @@ bool iguales(const C *a, const C *b) {
     return compara<Politica>(a, b) == comparac_IGUALES;
 }
 
+// comparac_IGUALES when texto begins with prefijo under the policy, else
+// the order of texto and prefijo: so the strings that begin with a prefix
+// compare equal with it, and the others keep their order around them.
+// Neither may be null. The end of texto never matches a unit of prefijo,
+// since no unit but the terminator folds to it.
+template <class Politica, class C>
+comparac_t compara_con_prefijo(const C *texto, const C *prefijo) {
+    return compara_hasta<Politica, true>(texto, prefijo);
+}
+
 // Whether texto begins with prefijo under the policy. Neither may be null.
-// The end of texto never matches a unit of prefijo, since no unit but the
-// terminator folds to it.
 template <class Politica, class C>
 bool comienza_por(const C *texto, const C *prefijo) {
-    for (; *prefijo != C{}; ++texto, ++prefijo)
-        if (Politica::aplica(unidad(*texto)) != Politica::aplica(unidad(*prefijo))) return false;
-    return true;
+    return compara_con_prefijo<Politica>(texto, prefijo) == comparac_IGUALES;
 }
 
 }  // namespace plegado

@@ -74,8 +74,10 @@ CADORDE_FUNCIONES(wchar16_t, arr_cadena_u_t, CADENA_u, widestr_fun_compara_disti
 // policy: exactly, or by prefix (a string beginning with the key compares
 // equal; the others by the order, so the run of them is contiguous). The
 // caller has checked that the array exists and that the key is not null.
+// The comparisons only read, so the searches take their fast path.
 template <class Politica, class C>
 struct Exacta {
+    static constexpr bool kComparacionPura = true;
     const typename Funciones<C>::Arr *arr;
     const C *clave;
 
@@ -87,8 +89,7 @@ struct Exacta {
 template <class Politica, class C>
 struct Prefijo : Exacta<Politica, C> {
     comparac_t compara(const C *elemento) const {
-        return plegado::comienza_por<Politica>(elemento, this->clave) ? comparac_IGUALES
-                                                                      : Exacta<Politica, C>::compara(elemento);
+        return plegado::compara_con_prefijo<Politica>(elemento, this->clave);
     }
 };
 

@@ -15,7 +15,8 @@
 // that probes exactly the same positions (a lookup without branches) and
 // only watches for what can fail there; when a check would fail, the search runs again
 // through the checking path, which makes the reports. Results and reports
-// are the same either way.
+// are the same either way. A sequence whose comparison only reads (see
+// ComparacionPura) is searched the same way, by comparisons.
 #pragma once
 
 #include <bit>
@@ -396,6 +397,100 @@ template <bool kSinRepetidos>
     return igual ? VELDO_ULONG_MAX : pos1 + 1;
 }
 
+// --- The fast path for pure comparisons. ------------------------------------
+
+// A sequence whose compara has no effect beyond its result, which is always
+// one of the three values (say so with `static constexpr bool
+// kComparacionPura = true`): a search may then compare the same elements
+// twice, so it first runs without checks, only watching whether one would
+// fail, and runs again through the checking path when one would.
+template <class S>
+concept ComparacionPura = requires { requires S::kComparacionPura; };
+
+template <class S>
+[[gnu::always_inline]] inline comparac_t compara_en(const S &s, ULong pos) {
+    return s.compara(s.get(pos));
+}
+
+// The halving of the checking path over pos1 < pos2, whose element at pos1
+// sorts below the key and at pos2 (compared as comp2) does not: the same
+// midpoints, without the checks. `observa(c, comp2)` sees each probe's
+// comparison with the upper end's before the move. Returns the final pos2,
+// which is then pos1 + 1, with comp2 its comparison.
+//
+// The next range is chosen by a branch, unlike the numbers' halving: a
+// probe here is a pointer, a string and a loop, and a predicted branch lets
+// the processor start on the next probe meanwhile, where conditional moves
+// would wait for each (measured slower on sets of words in cache and
+// beyond).
+template <class S, class Observa>
+[[gnu::always_inline]] inline ULong biseca_pura(const S &s, ULong pos1, ULong pos2, comparac_t &comp2,
+                                                Observa observa) {
+    while (pos2 - pos1 > 1) {
+        const ULong pos_medio = punto_medio(pos1, pos2);
+        const comparac_t c = compara_en(s, pos_medio);
+        observa(c, comp2);
+        if (c == comparac_PRIMERO_MENOR) {
+            pos1 = pos_medio;
+        } else {
+            pos2 = pos_medio;
+            comp2 = c;
+        }
+    }
+    return pos2;
+}
+
+// The search without checks, or `limpia` false when one would fail on the
+// way. The checking path reports a probe that does not sort below the key
+// once an equal one became the upper end: one that sorts after it
+// (disorder), or, with repeats not allowed, another equal one; at the ends,
+// a last element that does not agree with a first one that ends the search.
+template <class S>
+[[gnu::always_inline]] inline Rapida busca_pura(const S &s, booleano_t admite_repetidos) {
+    constexpr Rapida kNoHay{true, VELDO_ULONG_MAX, FALSO};
+    const ULong n = s.num();
+    if (n == 0) return kNoHay;
+    const comparac_t primero = compara_en(s, 0);
+    if (n == 1) return primero == comparac_IGUALES ? Rapida{true, 0, CIERTO} : kNoHay;
+    const comparac_t ultimo = compara_en(s, n - 1);
+    if (primero != comparac_PRIMERO_MENOR) {
+        const bool limpia =
+            admite_repetidos == CIERTO ? ultimo != comparac_PRIMERO_MENOR : ultimo == comparac_PRIMERO_MAYOR;
+        const bool hallado = primero == comparac_IGUALES;
+        return {limpia, hallado ? 0 : VELDO_ULONG_MAX, hallado ? CIERTO : FALSO};
+    }
+    if (ultimo == comparac_PRIMERO_MENOR) return kNoHay;
+    const bool sin_repetidos = admite_repetidos == FALSO;
+    bool falla = false;
+    comparac_t comp2 = ultimo;
+    const ULong pos = biseca_pura(s, 0, n - 1, comp2, [&](comparac_t c, comparac_t arriba) {
+        falla |= (arriba == comparac_IGUALES) & (c != comparac_PRIMERO_MENOR) &
+                 (sin_repetidos | (c == comparac_PRIMERO_MAYOR));
+    });
+    const bool hallado = comp2 == comparac_IGUALES;
+    return {!falla, hallado ? pos : VELDO_ULONG_MAX, hallado ? CIERTO : FALSO};
+}
+
+// The insertion point without checks, or VELDO_ULONG_MAX when one would
+// fail: an element equal to the key, or ends out of order.
+template <class S>
+[[gnu::always_inline]] inline ULong insercion_pura(const S &s) {
+    const ULong n = s.num();
+    if (n == 0) return 0;
+    const comparac_t primero = compara_en(s, 0);
+    if (n == 1)
+        return primero == comparac_PRIMERO_MAYOR ? 0 : (primero == comparac_PRIMERO_MENOR ? 1 : VELDO_ULONG_MAX);
+    const comparac_t ultimo = compara_en(s, n - 1);
+    if (primero == comparac_PRIMERO_MAYOR) return ultimo == comparac_PRIMERO_MAYOR ? 0 : VELDO_ULONG_MAX;
+    if (primero != comparac_PRIMERO_MENOR) return VELDO_ULONG_MAX;
+    if (ultimo == comparac_PRIMERO_MENOR) return n;
+    if (ultimo != comparac_PRIMERO_MAYOR) return VELDO_ULONG_MAX;
+    bool igual = false;
+    comparac_t comp2 = ultimo;
+    const ULong pos = biseca_pura(s, 0, n - 1, comp2, [&](comparac_t c, comparac_t) { igual |= c == comparac_IGUALES; });
+    return igual ? VELDO_ULONG_MAX : pos;
+}
+
 // --- The searches: the fast path inlined at each call, where the flag is
 // usually a constant. ---------------------------------------------------
 
@@ -412,6 +507,15 @@ template <class S>
             }
         }
     }
+    if constexpr (ComparacionPura<S>) {
+        if (encontrado != nullptr) {
+            const Rapida r = busca_pura(s, admite_repetidos);
+            if (r.limpia) {
+                *encontrado = r.encontrado;
+                return r.pos;
+            }
+        }
+    }
     return busca_verificando(s, admite_repetidos, encontrado);
 }
 
@@ -421,6 +525,10 @@ template <class S>
         // No insertion point is VELDO_ULONG_MAX: there are at most that many
         // elements.
         const ULong pos = insercion_rapida(s.numeros(), s.num(), s.clave_numero());
+        if (pos != VELDO_ULONG_MAX) return pos;
+    }
+    if constexpr (ComparacionPura<S>) {
+        const ULong pos = insercion_pura(s);
         if (pos != VELDO_ULONG_MAX) return pos;
     }
     return posicion_insercion_verificando(s);

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "arrcomun.h"
+#include "cadorde.h"
+#include "plegado.h"
 #include "reportes.h"
 #include "runmode.h"
 #include "vecbase.h"
@@ -752,6 +754,109 @@ TEST_F(ArrcomunViaRapida, DaLoMismoQueLaViaQueComprueba) {
     }
     // Most calls meet no breach; the rest went through the fallback.
     EXPECT_GT(rapidas, 20000);
+}
+
+// --- The fast path of pure comparisons against the checking path. ----------
+
+// The string sets' sequences, exact and by prefix in both case modes, over
+// strings of a small alphabet in which case pairs, prefixes and empty
+// strings are common, so that equal, repeated and disordered elements turn
+// up in every shape of sequence; the alphabet holds the lowest and highest
+// bytes besides.
+class ArrcomunViaPura : public ArrcomunViaRapida {
+protected:
+    static std::string palabra(std::mt19937 &azar) {
+        static const char kLetras[] = {'a', 'A', 'b', '\xE1', '\xC1', '\x01', '\xFF'};
+        std::string p(azar() % 4, ' ');
+        for (char &c : p) c = kLetras[azar() % 7];
+        return p;
+    }
+
+    template <class Politica>
+    static void ordena(std::vector<std::string> &d) {
+        std::sort(d.begin(), d.end(), [](const std::string &a, const std::string &b) {
+            return plegado::compara<Politica>(a.c_str(), b.c_str()) == comparac_PRIMERO_MENOR;
+        });
+    }
+
+    template <class Politica>
+    std::vector<std::string> secuencia(std::mt19937 &azar, int vuelta) {
+        const bool grande = vuelta % 64 == 0;
+        const size_t n = grande ? 3000 + azar() % 64 : (vuelta % 4 == 0 ? azar() % 3 : azar() % 40);
+        std::vector<std::string> d(n);
+        for (auto &p : d) p = grande ? palabra(azar) + palabra(azar) + palabra(azar) : palabra(azar);
+        switch ((vuelta / 4) % 4) {
+        case 0:  // ascending, no repeats
+            ordena<Politica>(d);
+            d.erase(std::unique(d.begin(), d.end(),
+                                [](const std::string &a, const std::string &b) {
+                                    return plegado::iguales<Politica>(a.c_str(), b.c_str());
+                                }),
+                    d.end());
+            break;
+        case 1:  // ascending with repeats
+            ordena<Politica>(d);
+            break;
+        case 2:  // nearly ascending: a few pairs swapped
+            ordena<Politica>(d);
+            for (int i = 0; i < 2 && d.size() > 1; ++i) std::swap(d[azar() % d.size()], d[azar() % d.size()]);
+            break;
+        default:  // any order
+            break;
+        }
+        return d;
+    }
+
+    template <class Politica>
+    int compara_con_la_via_que_comprueba(unsigned semilla) {
+        std::mt19937 azar(semilla);
+        int limpias = 0;  // calls that made no report
+        for (int vuelta = 0; vuelta < 6000; ++vuelta) {
+            pon_modo_prueba(vuelta % 2 == 1);
+            const std::vector<std::string> datos = secuencia<Politica>(azar, vuelta);
+            std::string clave = palabra(azar);
+            if (!datos.empty() && azar() % 2 != 0) {
+                clave = datos[azar() % datos.size()];
+                if (azar() % 2 != 0) clave.resize(azar() % (clave.size() + 1));
+            }
+            SCOPED_TRACE("round " + std::to_string(vuelta) + ", " + std::to_string(datos.size()) +
+                         " elements, key \"" + clave + "\"");
+            arr_cadena_t *arr = arr_CreaCADENA(0);
+            for (const auto &p : datos) arr_AppendCADENA(arr, p.c_str());
+            const cadorde::Exacta<Politica, char> exacta{arr, clave.c_str()};
+            const cadorde::Prefijo<Politica, char> prefijo{{arr, clave.c_str()}};
+
+            for (booleano_t admite : {CIERTO, FALSO, booleano_t{2}}) {
+                for (const bool por_prefijo : {false, true}) {
+                    const auto via = [&](auto buscar) {
+                        return huella([&](booleano_t &e) {
+                            return por_prefijo ? buscar(prefijo, admite, &e) : buscar(exacta, admite, &e);
+                        });
+                    };
+                    const Huella rapida = via([](const auto &s, booleano_t a, booleano_t *e) {
+                        return arrcomun::busca(s, a, e);
+                    });
+                    const Huella comprobada = via([](const auto &s, booleano_t a, booleano_t *e) {
+                        return arrcomun::busca_verificando(s, a, e);
+                    });
+                    compara_huellas(rapida, comprobada);
+                    limpias += comprobada.reportes.empty();
+                }
+            }
+            const Huella rapida = huella([&](booleano_t &) { return arrcomun::posicion_insercion(exacta); });
+            const Huella comprobada =
+                huella([&](booleano_t &) { return arrcomun::posicion_insercion_verificando(exacta); });
+            compara_huellas(rapida, comprobada);
+            arr_DestruyeCADENA(&arr);
+        }
+        return limpias;
+    }
+};
+
+TEST_F(ArrcomunViaPura, DaLoMismoQueLaViaQueComprueba) {
+    // Most calls meet no breach; the rest went through the fallback.
+    EXPECT_GT(compara_con_la_via_que_comprueba<plegado::DistingueCaso>(5), 12000);
+    EXPECT_GT(compara_con_la_via_que_comprueba<plegado::IgnoraCaso>(6), 12000);
 }
 
 // --- The midpoint on the largest sequence. --------------------------------
