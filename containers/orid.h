@@ -138,17 +138,47 @@ struct Orid {
     }
 
     // Present: CIERTO, and what the family hands back through `salida`: the
-    // value, or the position (then no value is read).
+    // value, or the position (then no value is read). Absent: the variable
+    // keeps what it holds. Both ways rewrite it, from a source chosen without
+    // a branch: on a mix of present and absent ids a branch on the outcome
+    // would fail about half of the time.
     static booleano_t existe_id(const Registro *array, ULong id, Salida *salida) {
         if (!valido(array)) return FALSO;
         booleano_t encontrado = FALSO;
         const ULong posicion = arrcomun::busca(ids_con_clave(array, id), FALSO, &encontrado);
-        if (encontrado != CIERTO || salida == nullptr) return encontrado;
-        if constexpr (R::kExisteDaValor)
-            *salida = valor_en(array, posicion);
-        else
-            *salida = posicion;
+        if (salida != nullptr) entrega(array, posicion, encontrado == CIERTO, salida);
         return encontrado;
+    }
+
+    // `si ? a : b` for unsigned numbers, in arithmetic: compilers turn the
+    // plain selection into a branch.
+    template <class U>
+    static U elige(bool si, U a, U b) {
+        const U mascara = static_cast<U>(U{0} - static_cast<U>(si));
+        return static_cast<U>((a & mascara) | (b & static_cast<U>(~mascara)));
+    }
+
+    static void entrega(const Registro *array, ULong posicion, bool hallado, Salida *salida) {
+        if constexpr (R::kExisteDaValor) {
+            // An absent id has no position: VELDO_ULONG_MAX is past any count.
+            const ArrValores *valores = array->valores;
+            const bool en_valores = posicion < valores->num;
+            // Present past the values (ids and values of different lengths):
+            // vecbase reports the position. Within the values implies
+            // present, so the two differ just then, tested in one branch.
+            if (hallado != en_valores) {
+                *salida = R::kValores.get(valores, posicion);
+                return;
+            }
+            // The address is worked out as a number: for an absent id it
+            // points nowhere and is not used.
+            const std::uintptr_t en_posicion =
+                reinterpret_cast<std::uintptr_t>(valores->elems) + std::uintptr_t{posicion} * sizeof(Salida);
+            const auto fuente = elige(en_valores, en_posicion, reinterpret_cast<std::uintptr_t>(salida));
+            *salida = *reinterpret_cast<const Salida *>(fuente);
+        } else {
+            *salida = elige(hallado, posicion, *salida);
+        }
     }
 
     // An absent id is reported and reads nothing: its value is 0.
