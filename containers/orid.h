@@ -138,10 +138,10 @@ struct Orid {
     }
 
     // Present: CIERTO, and what the family hands back through `salida`: the
-    // value, or the position (then no value is read). Absent: the variable
-    // keeps what it holds. Both ways rewrite it, from a source chosen without
-    // a branch: on a mix of present and absent ids a branch on the outcome
-    // would fail about half of the time.
+    // value, or the position (then no value is read). Absent: nothing is
+    // stored there. Where the result is read from and stored to is chosen
+    // without a branch: on a mix of present and absent ids a branch on the
+    // outcome would fail about half of the time.
     static booleano_t existe_id(const Registro *array, ULong id, Salida *salida) {
         if (!valido(array)) return FALSO;
         booleano_t encontrado = FALSO;
@@ -158,7 +158,15 @@ struct Orid {
         return static_cast<U>((a & mascara) | (b & static_cast<U>(~mascara)));
     }
 
+    template <class T>
+    static T *elige_direccion(bool si, T *a, T *b) {
+        return reinterpret_cast<T *>(
+            elige(si, reinterpret_cast<std::uintptr_t>(a), reinterpret_cast<std::uintptr_t>(b)));
+    }
+
     static void entrega(const Registro *array, ULong posicion, bool hallado, Salida *salida) {
+        // An absent id's result goes here instead of to the caller.
+        Salida descarte{};
         if constexpr (R::kExisteDaValor) {
             // An absent id has no position: VELDO_ULONG_MAX is past any count.
             const ArrValores *valores = array->valores;
@@ -170,14 +178,13 @@ struct Orid {
                 *salida = R::kValores.get(valores, posicion);
                 return;
             }
-            // The address is worked out as a number: for an absent id it
-            // points nowhere and is not used.
-            const std::uintptr_t en_posicion =
-                reinterpret_cast<std::uintptr_t>(valores->elems) + std::uintptr_t{posicion} * sizeof(Salida);
-            const auto fuente = elige(en_valores, en_posicion, reinterpret_cast<std::uintptr_t>(salida));
-            *salida = *reinterpret_cast<const Salida *>(fuente);
+            // The value's address is formed only for a position within the
+            // values.
+            const Salida *fuente = elige_direccion<const Salida>(
+                en_valores, valores->elems + elige<ULong>(en_valores, posicion, 0), &descarte);
+            *elige_direccion(en_valores, salida, &descarte) = *fuente;
         } else {
-            *salida = elige(hallado, posicion, *salida);
+            *elige_direccion(hallado, salida, &descarte) = posicion;
         }
     }
 
