@@ -1,5 +1,7 @@
 // The id-keyed pointer array against std::map<uint32_t, void*> and a sorted
-// std::vector of (id, element) pairs. Neither peer has a user order of its
+// std::vector of (id, element) pairs; its lookup by id also against
+// std::lower_bound over a vector of the ids and absl::btree_map, over random
+// present ids from a long table (pares.h). Neither peer has a user order of its
 // own, so each carries a std::vector of ids for it, as the container does:
 // a position is read there, a move rotates it, and finding an id's
 // position is the same linear search.
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "apunorid.h"
+#include "pares.h"
 #include "ratios.h"
 
 namespace {
@@ -28,6 +31,15 @@ struct Apunorid {
     void *por_posicion(uint32_t p) const { return apunorid_no_usar_get_pos(a, p); }
     uint32_t posicion(uint32_t id) const { return apunorid_no_usar_posicion(a, id); }
     void mueve(uint32_t drag, uint32_t drop) { apunorid_no_usar_mueve_posicion(a, drag, drop); }
+};
+
+// The same container as a map for pares' lookups: ids 1 to n, generated in
+// ascending order by the appends themselves.
+struct ApunoridMapa {
+    static constexpr bool kContiguo = false;
+    Apunorid c;
+    void pon(uint32_t, void *e) { c.agrega(e); }
+    void *valor(uint32_t id) const { return c.por_id(id); }
 };
 
 // The user order and a move on it, shared by both peers: the element at
@@ -159,6 +171,12 @@ void registra() {
     VELDO_BENCH_TRES(por_posicion);
     VELDO_BENCH_TRES(mueve);
     VELDO_BENCH_TRES(posicion);
+    const std::initializer_list<int64_t> tamanyos{1000, 100000, 1000000};
+    ratios::registra("apunorid.get_id", "apunorid", pares::valor_id<ApunoridMapa, true>, tamanyos);
+    ratios::registra("apunorid.get_id", "std::lower_bound", pares::valor_id<pares::LowerBoundMapa<void *>, true>,
+                     tamanyos);
+    ratios::registra("apunorid.get_id", "absl::btree_map", pares::valor_id<pares::BtreeMap<void *>, true>, tamanyos);
+    ratios::registra("apunorid.get_id", "std::map", pares::valor_id<pares::StdMap<void *>, true>, tamanyos);
 }
 
 const bool registrado = ratios::agrega(registra);

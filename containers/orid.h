@@ -138,17 +138,54 @@ struct Orid {
     }
 
     // Present: CIERTO, and what the family hands back through `salida`: the
-    // value, or the position (then no value is read).
+    // value, or the position (then no value is read). Absent: nothing is
+    // stored there. Where the result is read from and stored to is chosen
+    // without a branch: on a mix of present and absent ids a branch on the
+    // outcome would fail about half of the time.
     static booleano_t existe_id(const Registro *array, ULong id, Salida *salida) {
         if (!valido(array)) return FALSO;
         booleano_t encontrado = FALSO;
         const ULong posicion = arrcomun::busca(ids_con_clave(array, id), FALSO, &encontrado);
-        if (encontrado != CIERTO || salida == nullptr) return encontrado;
-        if constexpr (R::kExisteDaValor)
-            *salida = valor_en(array, posicion);
-        else
-            *salida = posicion;
+        if (salida != nullptr) entrega(array, posicion, encontrado == CIERTO, salida);
         return encontrado;
+    }
+
+    // `si ? a : b` for unsigned numbers, in arithmetic: compilers turn the
+    // plain selection into a branch.
+    template <class U>
+    static U elige(bool si, U a, U b) {
+        const U mascara = static_cast<U>(U{0} - static_cast<U>(si));
+        return static_cast<U>((a & mascara) | (b & static_cast<U>(~mascara)));
+    }
+
+    template <class T>
+    static T *elige_direccion(bool si, T *a, T *b) {
+        return reinterpret_cast<T *>(
+            elige(si, reinterpret_cast<std::uintptr_t>(a), reinterpret_cast<std::uintptr_t>(b)));
+    }
+
+    static void entrega(const Registro *array, ULong posicion, bool hallado, Salida *salida) {
+        // An absent id's result goes here instead of to the caller.
+        Salida descarte{};
+        if constexpr (R::kExisteDaValor) {
+            // An absent id has no position: VELDO_ULONG_MAX is past any count.
+            const ArrValores *valores = array->valores;
+            const bool en_valores = posicion < valores->num;
+            // Present past the values (ids and values of different lengths):
+            // vecbase reports the position. Within the values implies
+            // present, so the two differ just then, tested in one branch.
+            if (hallado != en_valores) {
+                *salida = R::kValores.get(valores, posicion);
+                return;
+            }
+            // The value's address is formed only for a position within the
+            // values.
+            const Salida *fuente = elige_direccion<const Salida>(
+                en_valores, valores->elems + elige<ULong>(en_valores, posicion, 0), &descarte);
+            *elige_direccion(en_valores, salida, &descarte) = *fuente;
+        } else {
+            *elige_direccion(hallado, salida, &descarte) = posicion;
+        }
     }
 
     // An absent id is reported and reads nothing: its value is 0.
