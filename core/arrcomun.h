@@ -494,22 +494,22 @@ template <class S>
 // --- The searches: the fast path inlined at each call, where the flag is
 // usually a constant. ---------------------------------------------------
 
+// The lookup without checks, by numbers or by comparisons.
+template <class S>
+[[gnu::always_inline]] inline Rapida busca_sin_verificar(const S &s, booleano_t admite_repetidos) {
+    if constexpr (NumerosContiguos<S>)
+        return admite_repetidos == FALSO
+                   ? busca_rapida<true>(s.numeros(), s.num(), s.clave_numero(), admite_repetidos)
+                   : busca_rapida<false>(s.numeros(), s.num(), s.clave_numero(), admite_repetidos);
+    else
+        return busca_pura(s, admite_repetidos);
+}
+
 template <class S>
 [[gnu::always_inline]] inline ULong busca(const S &s, booleano_t admite_repetidos, booleano_t *encontrado) {
-    if constexpr (NumerosContiguos<S>) {
+    if constexpr (NumerosContiguos<S> || ComparacionPura<S>) {
         if (encontrado != nullptr) {
-            const Rapida r = admite_repetidos == FALSO
-                                 ? busca_rapida<true>(s.numeros(), s.num(), s.clave_numero(), admite_repetidos)
-                                 : busca_rapida<false>(s.numeros(), s.num(), s.clave_numero(), admite_repetidos);
-            if (r.limpia) {
-                *encontrado = r.encontrado;
-                return r.pos;
-            }
-        }
-    }
-    if constexpr (ComparacionPura<S>) {
-        if (encontrado != nullptr) {
-            const Rapida r = busca_pura(s, admite_repetidos);
+            const Rapida r = busca_sin_verificar(s, admite_repetidos);
             if (r.limpia) {
                 *encontrado = r.encontrado;
                 return r.pos;
