@@ -18,10 +18,16 @@ namespace {
 
 constexpr const char *kFuente = "apunorid (VELDO.DLL)";
 
-// The handle check of every operation, reported at the operation's line.
+// The handle check of every operation, reported at the operation's line;
+// each missing part is reported. True when both arrays are there: without
+// the destroy callback the operation goes on, and only the disposal of an
+// element, which would call it, is skipped (and reported by the record).
 bool valido(const apunorid_t *array, Donde donde = AQUI) {
-    return VERIFICA_NO_NULO_EN(array, donde) && VERIFICA_NO_NULO_EN(array->fnc_destruye, donde) &&
-           VERIFICA_NO_NULO_EN(array->arrPuntero, donde) && VERIFICA_NO_NULO_EN(array->arrids, donde);
+    if (!VERIFICA_NO_NULO_EN(array, donde)) return false;
+    VERIFICA_NO_NULO_EN(array->fnc_destruye, donde);
+    const bool hay_registros = VERIFICA_NO_NULO_EN(array->arrPuntero, donde);
+    const bool hay_ids = VERIFICA_NO_NULO_EN(array->arrids, donde);
+    return hay_registros && hay_ids;
 }
 
 // The number of records, after checking that the user order has as many
@@ -126,6 +132,12 @@ void lee_registros(arr_puntero_t *registros, void *flujo, vtipos_fnc_lee fncptr_
     }
 }
 
+// Removes the first entry of the id from a user order, when it has one.
+void quita_id(arr_ulong_t *ids, ULong id) {
+    ULong pos_id = VELDO_ULONG_MAX;
+    if (arr_ExisteULong(ids, id, nullptr, &pos_id) != FALSO) arr_BorrarULong(ids, pos_id);
+}
+
 // The user order of a version-0 stream: 1, 2, ..., n.
 arr_ulong_t *ids_correlativos(ULong num_elems) {
     arr_ulong_t *ids = arr_CreaULong(num_elems);
@@ -164,21 +176,21 @@ void apunorid_no_usar_vacia(apunorid_t *array) {
 }
 
 apunorid_t *apunorid_no_usar_copia(const apunorid_t *array) {
-    if (!VERIFICA_NO_NULO(array) || !VERIFICA_NO_NULO(array->fnc_copia)) return nullptr;
+    if (!VERIFICA_NO_NULO(array)) return nullptr;
+    // Without the copy callback the copy is made all the same: each record
+    // reports that it cannot be copied.
+    VERIFICA_NO_NULO(array->fnc_copia);
     arr_puntero_t *registros = arr_CreaPunteroConTipo(0);
     const ULong num_elems = num_emparejado(array);
     arr_ulong_t *ids = arr_CopiaULong(array->arrids);
     for (ULong i = 0; i < num_elems; ++i) {
         const auto *origen = static_cast<const structid_t *>(arr_GetPunteroConTipo(array->arrPuntero, i));
         structid_t *registro = structid_copia(origen, array->fnc_copia);
-        if (registro == nullptr) continue;
         // An element that could not be copied is left out of the copy, with
         // its id.
-        if (registro->puntero == nullptr) {
-            const ULong id = registro->id;
-            structid_libera_sin_elemento(&registro);
-            ULong pos_id = VELDO_ULONG_MAX;
-            if (arr_ExisteULong(ids, id, nullptr, &pos_id) != FALSO) arr_BorrarULong(ids, pos_id);
+        if (registro == nullptr || registro->puntero == nullptr) {
+            if (origen != nullptr) quita_id(ids, origen->id);
+            if (registro != nullptr) structid_libera_sin_elemento(&registro);
             continue;
         }
         arr_AppendPunteroConTipo(registros, registro);

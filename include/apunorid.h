@@ -7,8 +7,10 @@
  * must not use the element again): the container frees it through the
  * destroy callback when it is removed, when the container is emptied or
  * destroyed, and also at once when the append is refused (a repeated id, a
- * container that fails its check); only a null handle, or one without a
- * destroy callback, leaves it to the caller.
+ * container without its arrays); only a null handle leaves it to the
+ * caller. A container made without a destroy callback holds its elements
+ * all the same but cannot free them: each disposal is reported and the
+ * element left to the caller.
  * get_id and get_pos lend the container's own element; get_copia_id gives
  * a new one, made by the copy callback, that the caller owns.
  *
@@ -33,8 +35,10 @@ typedef void *(*apunorid_fnc_copia)(const void *elemento);
 typedef void (*apunorid_fnc_destruye)(void **elemento);
 typedef booleano_t (*apunorid_fnc_iguales)(const void *elemento1, const void *elemento2);
 
-/* A new empty container. fnc_destruye is required; fnc_copia may be null
- * when the container is never copied. */
+/* A new empty container. fnc_destruye is required: without it the
+ * container is made and works, every operation reports the missing
+ * callback, and the elements it would free are left to the caller.
+ * fnc_copia may be null when the container is never copied. */
 VELDO_API apunorid_t *apunorid_no_usar_crea(apunorid_fnc_copia fnc_copia, apunorid_fnc_destruye fnc_destruye);
 
 /* Frees every element (in ascending id order), then the container, and
@@ -46,7 +50,9 @@ VELDO_API void apunorid_no_usar_destruye(apunorid_t **array);
 VELDO_API void apunorid_no_usar_vacia(apunorid_t *array);
 
 /* A new container with the same ids in the same orders and copies of the
- * elements, made by fnc_copia (required). */
+ * elements, made by fnc_copia (required). An element that cannot be copied
+ * (no fnc_copia, or a null copy) is reported and left out with its id, so
+ * without fnc_copia the copy comes back empty. */
 VELDO_API apunorid_t *apunorid_no_usar_copia(const apunorid_t *array);
 
 VELDO_API ULong apunorid_no_usar_numelems(const apunorid_t *array);

@@ -279,12 +279,22 @@ TEST_F(Apunorid, CopiaConSusOrdenes) {
     EXPECT_EQ(valores(b), (std::vector<int>{20, 30, 10}));
 }
 
+// Without a copy callback the copy is made all the same: empty, each
+// element that cannot be copied left out with its id.
 TEST_F(Apunorid, CopiaSinCallbackDeCopia) {
     for (bool con_elementos : {false, true}) {
         apunorid_t *sin_copia = otros_.emplace_back(apunorid_no_usar_crea(nullptr, prueba::destruye));
         if (con_elementos) llena(sin_copia, {1, 2});
-        EXPECT_EQ(apunorid_no_usar_copia(sin_copia), nullptr);
-        espera({R("(array->fnc_copia) != NULL", kApunorid)});
+        apunorid_t *copia = otros_.emplace_back(apunorid_no_usar_copia(sin_copia));
+        ASSERT_NE(copia, nullptr);
+        std::vector<Reporte> esperados{R("(array->fnc_copia) != NULL", kApunorid)};
+        if (con_elementos) esperados.insert(esperados.end(), 2, R("(fncptr_copia) != NULL", kStructid));
+        espera(esperados);
+        EXPECT_EQ(apunorid_no_usar_numelems(copia), 0u);
+        EXPECT_EQ(apunorid_nousar_existe_id(copia, 1, nullptr), FALSO);
+        EXPECT_EQ(toma_diario(), Diario{});
+        apunorid_no_usar_append_original(copia, prueba::nuevo(5), nullptr);
+        EXPECT_EQ(ids(copia), (Ids{1}));
     }
 }
 
@@ -358,22 +368,65 @@ TEST_F(Apunorid, RegistroRotoSeInformaCampoACampo) {
     };
     Roto sin_destruye{prueba::copia, nullptr, nullptr, nullptr};
     Roto sin_registros{prueba::copia, prueba::destruye, nullptr, nullptr};
+    const Reporte sin_fnc = R("(array->fnc_destruye) != NULL", kApunorid);
+    const Reporte sin_arr = R("(array->arrPuntero) != NULL", kApunorid);
+    const Reporte sin_ids = R("(array->arrids) != NULL", kApunorid);
     apunorid_no_usar_numelems(reinterpret_cast<apunorid_t *>(&sin_destruye));
-    espera({R("(array->fnc_destruye) != NULL", kApunorid)});
+    espera({sin_fnc, sin_arr, sin_ids});
     apunorid_no_usar_get_id(reinterpret_cast<apunorid_t *>(&sin_registros), 1);
-    espera({R("(array->arrPuntero) != NULL", kApunorid)});
-    // A null destroy callback given at creation is reported there.
-    apunorid_t *b = otros_.emplace_back(apunorid_no_usar_crea(prueba::copia, nullptr));
-    espera({R("(array->fnc_destruye) != NULL", kApunorid)});
-    // The handle is refused before the element is looked at: it stays the
-    // caller's.
-    void *elemento = prueba::nuevo(1);
-    apunorid_no_usar_append_original(b, elemento, nullptr);
-    espera({R("(array->fnc_destruye) != NULL", kApunorid)});
-    prueba::destruye(&elemento);
-    apunorid_no_usar_destruye(&otros_.back());
-    espera({R("(array->fnc_destruye) != NULL", kApunorid)});
-    EXPECT_EQ(otros_.back(), nullptr);
+    espera({sin_arr, sin_ids});
+}
+
+// A container without a destroy callback is reported at creation and by
+// every operation, which goes on; only the disposal of an element, which
+// needs the callback, is skipped (and reported by the record). The
+// elements stay the test's to free.
+TEST_F(Apunorid, SinCallbackDeDestruccionSigue) {
+    apunorid_t *&b = otros_.emplace_back(apunorid_no_usar_crea(prueba::copia, nullptr));
+    const Reporte sin_fnc = R("(array->fnc_destruye) != NULL", kApunorid);
+    const Reporte no_destruye = R("(fncptr_destruye) != NULL", kStructid);
+    espera({sin_fnc});
+    void *e1 = prueba::nuevo(10);
+    void *e2 = prueba::nuevo(20);
+    void *e3 = prueba::nuevo(30);
+    ULong id = 0;
+    apunorid_no_usar_append_original(b, e1, &id);
+    EXPECT_EQ(id, 1u);
+    apunorid_no_usar_append_generado(b, e2, 7);
+    apunorid_no_usar_append_original(b, e3, nullptr);
+    espera({sin_fnc, sin_fnc, sin_fnc});
+    EXPECT_EQ(apunorid_no_usar_numelems(b), 3u);
+    EXPECT_EQ(apunorid_no_usar_get_id(b, 7), e2);
+    EXPECT_EQ(apunorid_no_usar_get_pos(b, 2), e3);
+    EXPECT_EQ(apunorid_no_usar_id(b, 2), 8u);
+    EXPECT_EQ(apunorid_no_usar_posicion(b, 8), 2u);
+    ULong pos = 0;
+    EXPECT_EQ(apunorid_nousar_existe_id(b, 7, &pos), CIERTO);
+    EXPECT_EQ(pos, 1u);
+    apunorid_no_usar_mueve_posicion(b, 0, 3);
+    espera(std::vector<Reporte>(7, sin_fnc));
+    EXPECT_EQ(ids(b), (Ids{7, 8, 1}));
+    toma();
+    apunorid_no_usar_borra_id(b, 7);
+    espera({sin_fnc, no_destruye});
+    EXPECT_EQ(ids(b), (Ids{8, 1}));
+    toma();
+    prueba::FlujoMemoria f;
+    prueba::graba_todo(b, f);
+    espera({sin_fnc});
+    EXPECT_EQ(toma_diario(), (Diario{"graba_uchar 1", "graba_ulong 2", "graba_uchar 0", "graba_ulong 1", "graba 10",
+                                     "graba_uchar 0", "graba_ulong 8", "graba 30", "graba_arr_ulong [8,1]"}));
+    apunorid_no_usar_vacia(b);
+    espera({sin_fnc, no_destruye, no_destruye});
+    EXPECT_EQ(apunorid_no_usar_numelems(b), 0u);
+    espera({sin_fnc});
+    apunorid_no_usar_append_original(b, e1, &id);
+    EXPECT_EQ(id, 1u);
+    apunorid_no_usar_destruye(&b);
+    espera({sin_fnc, sin_fnc, no_destruye});
+    EXPECT_EQ(b, nullptr);
+    EXPECT_EQ(toma_diario(), Diario{});
+    for (void *e : {e1, e2, e3}) prueba::destruye(&e);
 }
 
 // ---------------------------------------------------------------------------
