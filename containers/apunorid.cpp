@@ -117,19 +117,38 @@ void libera_registros(apunorid_t *array, ULong num_elems) {
     }
 }
 
-// Records read from a stream, appended until the count is reached or an
-// element does not come: a reader that gives no element has no more to
-// give, and reading on would only repeat that for every record left.
-void lee_registros(arr_puntero_t *registros, void *flujo, vtipos_fnc_lee fncptr_lee,
-                   vtipos_fnc_lee_uchar fncptr_lee_uchar, vtipos_fnc_lee_ulong fncptr_lee_ulong) {
-    if (!VERIFICA_NO_NULO(fncptr_lee_ulong)) return;
+// A run of this many null elements in a row shows that the stream has
+// ended: a reader past its end gives no element, and reading on would only
+// repeat that for every record that a huge count still announces. A writer
+// never writes a null element, so a shorter run is a reader's failure on
+// those elements alone, and reading goes on after it.
+constexpr ULong kNulosFinDeFlujo = 16;
+
+// Reads the record blocks that the stream announces. A block whose element
+// does not come (reported by the record) is dropped, and its id noted in
+// `sin_elemento`, so that the user order drops it too. Returns the number
+// of blocks read, which is the count unless the stream ended first.
+ULong lee_registros(arr_puntero_t *registros, arr_ulong_t *sin_elemento, void *flujo, vtipos_fnc_lee fncptr_lee,
+                    vtipos_fnc_lee_uchar fncptr_lee_uchar, vtipos_fnc_lee_ulong fncptr_lee_ulong) {
+    if (!VERIFICA_NO_NULO(fncptr_lee_ulong)) return 0;
     const ULong num_elems = fncptr_lee_ulong(flujo);
-    for (ULong i = 0; i < num_elems; ++i) {
+    ULong nulos_seguidos = 0;
+    ULong leidos = 0;
+    while (leidos < num_elems && nulos_seguidos < kNulosFinDeFlujo) {
         structid_t *registro = structid_lee(flujo, fncptr_lee, fncptr_lee_uchar, fncptr_lee_ulong);
-        if (registro == nullptr) return;
-        if (registro->puntero == nullptr) return structid_libera_sin_elemento(&registro);
+        // Without a reader nothing can be read at all.
+        if (registro == nullptr) break;
+        ++leidos;
+        if (registro->puntero == nullptr) {
+            ++nulos_seguidos;
+            arr_AppendULong(sin_elemento, registro->id);
+            structid_libera_sin_elemento(&registro);
+            continue;
+        }
+        nulos_seguidos = 0;
         arr_AppendPunteroConTipo(registros, registro);
     }
+    return leidos;
 }
 
 // Removes the first entry of the id from a user order, when it has one.
@@ -342,8 +361,13 @@ apunorid_t *apunorid_nousar_lee(void *flujo, vtipos_fnc_lee fncptr_lee, vtipos_f
         // Another version is reported and read as version 1.
         const uint8_t version = fncptr_lee_uchar(flujo);
         VERIFICA(version == 0 || version == 1);
-        lee_registros(registros, flujo, fncptr_lee, fncptr_lee_uchar, fncptr_lee_ulong);
-        ids = version == 0 ? ids_correlativos(registros->num) : fncptr_lee_arr_ulong(flujo);
+        arr_ulong_t *sin_elemento = arr_CreaULong(0);
+        const ULong bloques =
+            lee_registros(registros, sin_elemento, flujo, fncptr_lee, fncptr_lee_uchar, fncptr_lee_ulong);
+        ids = version == 0 ? ids_correlativos(bloques) : fncptr_lee_arr_ulong(flujo);
+        if (ids != nullptr)
+            for (ULong i = 0; i < sin_elemento->num; ++i) quita_id(ids, sin_elemento->elems[i]);
+        arr_DestruyeULong(&sin_elemento);
     } else {
         // Without both readers nothing is read: the container comes back empty.
         ids = arr_CreaULong(0);

@@ -113,8 +113,14 @@ VELDO_API void apunorid_nousar_graba(const apunorid_t *array, void *flujo, vtipo
  * order: the order list becomes 1, 2, ..., n) and gives it the two
  * element callbacks. A stream is taken as it comes, but whatever it holds
  * the container that comes back is safe to use and to destroy: an
- * inconsistent one is reported by the operations that meet it. Reading
- * stops at the first element that fncptr_lee does not give (null). */
+ * inconsistent one is reported by the operations that meet it. Every
+ * record block that the count announces is read, so that the reader makes
+ * the writer's calls and leaves the stream just after the container; a
+ * block whose element fncptr_lee does not give (null) is reported and
+ * dropped, and its id with it from the user order. Sixteen such blocks in
+ * a row are taken for the end of the stream: reading of records stops
+ * there (the id list of version 1 is still read), so that a huge count in
+ * a truncated stream costs no more than sixteen blocks. */
 VELDO_API apunorid_t *apunorid_nousar_lee(void *flujo, vtipos_fnc_lee fncptr_lee, vtipos_fnc_lee_uchar fncptr_lee_uchar,
                                           vtipos_fnc_lee_ulong fncptr_lee_ulong,
                                           vtipos_fnc_lee_arr_ulong fncptr_lee_arr_ulong,

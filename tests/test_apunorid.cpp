@@ -567,6 +567,96 @@ TEST_F(Apunorid, IdaYVueltaPorFichero) {
     }
 }
 
+// A reader that cannot make an element of the value 0.
+void *lee_sin_cero(void *f) {
+    void *e = prueba::lee(f);
+    if (e == nullptr || prueba::valor(e) != 0) return e;
+    delete static_cast<prueba::Elem *>(e);
+    return nullptr;
+}
+
+// A stream of the given version: the count, the record blocks (id,
+// element), the id list unless the version is 0, then a byte that follows
+// the container.
+prueba::FlujoMemoria flujo_con(uint8_t version, ULong cuenta, const std::vector<std::pair<ULong, ULong>> &registros,
+                               const Ids &lista) {
+    prueba::FlujoMemoria f;
+    f.pon(version);
+    prueba::pon_ulong(f, cuenta);
+    for (const auto &[id, elemento] : registros) {
+        f.pon(0);
+        prueba::pon_ulong(f, id);
+        prueba::pon_ulong(f, elemento);
+    }
+    if (version != 0) {
+        prueba::pon_ulong(f, static_cast<ULong>(lista.size()));
+        for (ULong id : lista) prueba::pon_ulong(f, id);
+    }
+    f.pon(0xAB);
+    return f;
+}
+
+apunorid_t *lee_con_nulos(prueba::FlujoMemoria &f) {
+    return apunorid_nousar_lee(&f, lee_sin_cero, prueba::lee_uchar, prueba::lee_ulong, prueba::lee_arr_ulong,
+                               prueba::copia, prueba::destruye);
+}
+
+// A null element in the middle of a stream is reported and dropped with its
+// id; the reader makes every call of the writer and leaves the stream just
+// after the container.
+TEST_F(Apunorid, ElementoNuloEnMedioDelFlujo) {
+    const Diario bloques{"lee_uchar 0", "lee_ulong 1", "lee 10", "lee_uchar 0", "lee_ulong 2", "lee 0",
+                         "lee_uchar 0", "lee_ulong 3", "lee 30"};
+    for (uint8_t version : {1, 0}) {
+        prueba::FlujoMemoria f = flujo_con(version, 3, {{1, 10}, {2, 0}, {3, 30}}, {3, 2, 1});
+        apunorid_t *b = otros_.emplace_back(lee_con_nulos(f));
+        espera({R("(structid->puntero) != NULL", kStructid)});
+        Diario llamadas{"lee_uchar " + std::to_string(version), "lee_ulong 3"};
+        llamadas.insert(llamadas.end(), bloques.begin(), bloques.end());
+        if (version != 0) llamadas.push_back("lee_arr_ulong [3,2,1]");
+        EXPECT_EQ(toma_diario(), llamadas) << int{version};
+        EXPECT_EQ(f.pos, f.bytes.size() - 1) << int{version};
+        EXPECT_EQ(ids(b), version != 0 ? (Ids{3, 1}) : (Ids{1, 3}));
+        EXPECT_EQ(valores(b), version != 0 ? (std::vector<int>{30, 10}) : (std::vector<int>{10, 30}));
+        EXPECT_EQ(apunorid_no_usar_get_id(b, 2), nullptr);
+        espera({R("pos < num_elems", kVecbase)});
+    }
+}
+
+// Sixteen null elements in a row mean that the stream has ended: reading
+// stops there, whatever the count announced; fifteen do not.
+TEST_F(Apunorid, DieciseisNulosSeguidosTerminanElFlujo) {
+    const Reporte nulo = R("(structid->puntero) != NULL", kStructid);
+    for (ULong nulos : {15u, 16u}) {
+        std::vector<std::pair<ULong, ULong>> registros;
+        Ids lista;
+        for (ULong i = 1; i <= nulos; ++i) registros.push_back({i, 0});
+        registros.push_back({nulos + 1, 7});
+        lista.push_back(nulos + 1);
+        prueba::FlujoMemoria f = flujo_con(1, nulos + 1, registros, lista);
+        apunorid_t *b = otros_.emplace_back(lee_con_nulos(f));
+        espera(std::vector<Reporte>(nulos, nulo));
+        const Diario llamadas = toma_diario();
+        // The version, the count, three calls a block, the id list.
+        const bool sigue = nulos < 16;
+        EXPECT_EQ(llamadas.size(), 2 + 3 * (nulos + (sigue ? 1 : 0)) + 1) << nulos;
+        EXPECT_EQ(std::count(llamadas.begin(), llamadas.end(), "lee 7"), sigue ? 1 : 0) << nulos;
+        EXPECT_EQ(apunorid_nousar_existe_id(b, nulos + 1, nullptr) != FALSO, sigue) << nulos;
+        toma();
+    }
+    // A count far beyond a stream that has ended reads sixteen blocks.
+    prueba::FlujoMemoria f;
+    f.pon(1);
+    prueba::pon_ulong(f, VELDO_ULONG_MAX);
+    apunorid_t *b = otros_.emplace_back(prueba::lee_todo(f));
+    espera(std::vector<Reporte>(16, nulo));
+    EXPECT_EQ(toma_diario().size(), 2u + 3 * 16 + 1);
+    EXPECT_EQ(apunorid_no_usar_numelems(b), 0u);
+    // After the early stop the id list was read from what followed.
+    destruye_otros();
+    toma();
+}
+
 // Streams that the writer never makes: the container that comes back is
 // safe under every operation, which reports what it meets.
 TEST_F(Apunorid, FlujosIncoherentes) {
