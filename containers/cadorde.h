@@ -346,10 +346,11 @@ struct Cadenas {
     static void escribe_c(void *contexto, const char *nombre, booleano_t es_static, const Reg *acadorde,
                           vtipos_fnc_escr_string fncptr_ctxt_escr_string,
                           vtipos_fnc_escr_string_sin_salto_de_linea fncptr_ctxt_escr_string_sin_salto_de_linea) {
+        // Every line goes through the line writer: without the other one,
+        // which must be given all the same, the text is written in full.
         const bool con_array = valido(acadorde);
-        const bool con_escritores =
-            VERIFICA_ESCRITORES_EN(fncptr_ctxt_escr_string, fncptr_ctxt_escr_string_sin_salto_de_linea, AQUI);
-        if (!con_array || !con_escritores || !VERIFICA_IDENTIFICADOR_EN(nombre, AQUI)) return;
+        VERIFICA_ESCRITORES_EN(fncptr_ctxt_escr_string, fncptr_ctxt_escr_string_sin_salto_de_linea, AQUI);
+        if (!con_array || fncptr_ctxt_escr_string == nullptr || !VERIFICA_NO_NULO(nombre)) return;
         const Lineas escribe{contexto, fncptr_ctxt_escr_string};
         const ULong n = V::num(acadorde->arrCadena);
         escribe(cabecera(nombre, es_static));
@@ -372,7 +373,7 @@ struct Cadenas {
     static void escribe_h(void *contexto, const char *nombre, vtipos_fnc_escr_string fncptr_ctxt_escr_string,
                           vtipos_fnc_escr_string_sin_salto_de_linea fncptr_ctxt_escr_string_sin_salto_de_linea) {
         if (!VERIFICA_ESCRITORES_EN(fncptr_ctxt_escr_string, fncptr_ctxt_escr_string_sin_salto_de_linea, AQUI) ||
-            !VERIFICA_IDENTIFICADOR_EN(nombre, AQUI))
+            !VERIFICA_NO_NULO(nombre))
             return;
         char *linea = cabecera(nombre, FALSO);
         fncptr_ctxt_escr_string_sin_salto_de_linea(linea, contexto);

@@ -256,16 +256,12 @@ struct Orid {
 
     // --- C source text ------------------------------------------------------
 
-    static bool nombre_valido(const char *nombre, Donde donde = AQUI) {
-        return VERIFICA_IDENTIFICADOR_EN(nombre, donde);
-    }
-
     static void escribe_c(const Registro *array, void *contexto, const char *nombre, booleano_t cabecera,
                           vtipos_fnc_escr_string fncptr_ctxt_escr_string,
                           vtipos_fnc_escr_string_sin_salto_de_linea fncptr_ctxt_escr_string_sin_salto_de_linea) {
         if (!valido(array)) return;
         if (!VERIFICA_ESCRITORES_EN(fncptr_ctxt_escr_string, fncptr_ctxt_escr_string_sin_salto_de_linea, AQUI) ||
-            !nombre_valido(nombre))
+            !VERIFICA_NO_NULO(nombre))
             return;
         char *nombre_ids = nousar_formatea("%s_%s", nombre, "ids");
         char *nombre_valores = nousar_formatea("%s_%s", nombre, "valores");
@@ -291,7 +287,7 @@ struct Orid {
 
     static void escribe_h(void *contexto, const char *nombre, vtipos_fnc_escr_string fncptr_ctxt_escr_string,
                           vtipos_fnc_escr_string_sin_salto_de_linea fncptr_ctxt_escr_string_sin_salto_de_linea) {
-        if (!VERIFICA_NO_NULO(fncptr_ctxt_escr_string_sin_salto_de_linea) || !nombre_valido(nombre)) return;
+        if (!VERIFICA_NO_NULO(fncptr_ctxt_escr_string_sin_salto_de_linea) || !VERIFICA_NO_NULO(nombre)) return;
         utilagco_escribe_definicion_funcion_generacion(R::kTipoRetorno, nombre, FALSO, contexto,
                                                        fncptr_ctxt_escr_string_sin_salto_de_linea);
         if (fncptr_ctxt_escr_string != nullptr) fncptr_ctxt_escr_string(";", contexto);

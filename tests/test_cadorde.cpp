@@ -633,21 +633,36 @@ TYPED_TEST(Cadenas, EscritoresNulosSeInforman) {
     const Reporte sin_linea = this->del_conjunto("(fncptr_ctxt_escr_string) != NULL");
     const Reporte sin_salto = this->del_conjunto("(fncptr_ctxt_escr_string_sin_salto_de_linea) != NULL");
     // The writer without line break must be given, although escribe_c does
-    // not use it; nothing is written without both.
+    // not use it: its absence is reported, and the whole text written.
+    Sumidero completo;
+    F::escribe_c(&completo, "f", FALSO, h, Sumidero::linea, Sumidero::sin_salto);
     F::escribe_c(&sumidero, "f", FALSO, h, Sumidero::linea, nullptr);
     this->espera({sin_salto});
+    EXPECT_EQ(sumidero.lineas(), completo.lineas());
+    EXPECT_EQ(sumidero.llamadas.size(), 10u);
+    sumidero.llamadas.clear();
     F::escribe_c(&sumidero, "f", FALSO, h, nullptr, nullptr);
     this->espera({sin_linea, sin_salto});
+    F::escribe_c(&sumidero, "f", FALSO, h, nullptr, Sumidero::sin_salto);
+    this->espera({sin_linea});
     F::escribe_h(&sumidero, "f", nullptr, Sumidero::sin_salto);
     this->espera({sin_linea});
     EXPECT_TRUE(sumidero.llamadas.empty());
-    // The name goes into the text as it stands: anything but a C identifier
+    // The name is the calling program's own and goes into the text
+    // unchanged, whatever the compiler it is meant for accepts; a null one
     // is reported and nothing is written.
-    for (const char *nombre : {static_cast<const char *>(nullptr), "", "9a", "f(void);int g", "f\n"}) {
+    for (const char *nombre : {"", "9a", "$f", "f\\u00e1", "f(void);int g"}) {
         F::escribe_c(&sumidero, nombre, FALSO, h, Sumidero::linea, Sumidero::sin_salto);
         F::escribe_h(&sumidero, nombre, Sumidero::linea, Sumidero::sin_salto);
-        this->espera({this->del_conjunto("es_identificador_c(nombre)"), this->del_conjunto("es_identificador_c(nombre)")});
+        const std::string cabecera = "CONSTRUCTOR( struct " + std::string(F::kPrefijo) + "_t *, " + nombre + ", (void))";
+        ASSERT_EQ(sumidero.llamadas.size(), 12u);
+        EXPECT_EQ(sumidero.llamadas[0].texto, cabecera);
+        EXPECT_EQ(sumidero.llamadas[10], (Sumidero::Llamada{false, cabecera}));
+        sumidero.llamadas.clear();
     }
+    F::escribe_c(&sumidero, nullptr, FALSO, h, Sumidero::linea, Sumidero::sin_salto);
+    F::escribe_h(&sumidero, nullptr, Sumidero::linea, Sumidero::sin_salto);
+    this->espera({this->del_conjunto("(nombre) != NULL"), this->del_conjunto("(nombre) != NULL")});
     EXPECT_TRUE(sumidero.llamadas.empty());
 }
 

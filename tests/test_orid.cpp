@@ -588,10 +588,20 @@ TYPED_TEST(Orid, EscribirInformaDeEscritoresNulosYDeNombresQueNoSonIdentificador
                   this->propio("(fncptr_ctxt_escr_string_sin_salto_de_linea) != NULL")});
     F::escribe_h(&t, "tabla", linea, nullptr);
     this->espera({this->propio("(fncptr_ctxt_escr_string_sin_salto_de_linea) != NULL")});
-    for (const char *nombre : {static_cast<const char *>(nullptr), "", "9a", "a b", "x(void);int y", "tabla\n"}) {
-        F::escribe_c(this->h_, &t, nombre, CIERTO, linea, sin_salto);
+    // The name is the calling program's own and goes into the text
+    // unchanged; a null one is reported and nothing is written.
+    F::escribe_c(this->h_, &t, nullptr, CIERTO, linea, sin_salto);
+    F::escribe_h(&t, nullptr, linea, sin_salto);
+    this->espera({this->propio("(nombre) != NULL"), this->propio("(nombre) != NULL")});
+    EXPECT_TRUE(t.escrituras.empty());
+    for (const char *nombre : {"", "9a", "$t", "t\\u00e1", "x(void);int y"}) {
         F::escribe_h(&t, nombre, linea, sin_salto);
-        this->espera({this->propio("es_identificador_c(nombre)"), this->propio("es_identificador_c(nombre)")});
+        EXPECT_EQ(t.escrituras, (std::vector<std::string>{"S:CONSTRUCTOR( " + std::string(F::kTipo) + ", " + nombre + ", (void))", "L:;"}));
+        t.escrituras.clear();
+        F::escribe_c(this->h_, &t, nombre, CIERTO, linea, sin_salto);
+        const std::vector<std::string> cola(t.escrituras.end() - 5, t.escrituras.end() - 2);
+        EXPECT_EQ(cola, (std::vector<std::string>{std::string("S:") + nombre + "_ids", "S:, ", std::string("S:") + nombre + "_valores"}));
+        t.escrituras.clear();
     }
     F::escribe_c(nullptr, &t, "tabla", CIERTO, linea, sin_salto);
     this->espera({this->propio("(array) != NULL")});
