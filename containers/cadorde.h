@@ -148,8 +148,19 @@ struct Cadenas {
         return acadorde;
     }
 
+    // The views read the strings in place with this family's width: an
+    // inner array of another kind (a handle of the other family passed
+    // here) is reported as vecbase reports it, and nothing is read.
+    static bool del_tipo(const Arr *arr, Donde donde = AQUI) {
+        if (arr->tipo == Arr::kTipo) [[likely]]
+            return true;
+        vecbase::informa_tipo(donde.line());
+        return false;
+    }
+
     // The exact search: the position, or VELDO_ULONG_MAX.
     static ULong busca_exacta(const Reg *acadorde, const C *cadena, booleano_t *encontrado) {
+        if (!del_tipo(acadorde->arrCadena)) return VELDO_ULONG_MAX;
         return con_politica(acadorde->distinguir_may_y_min, [&](auto politica) {
             return arrcomun::busca(Exacta<decltype(politica), C>{acadorde->arrCadena, cadena}, FALSO, encontrado);
         });
@@ -157,6 +168,7 @@ struct Cadenas {
 
     // Inserts a copy at its place; returns the position it took.
     static ULong inserta_en_orden(Reg *acadorde, const C *cadena) {
+        if (!del_tipo(acadorde->arrCadena)) return VELDO_ULONG_MAX;
         const ULong posicion = con_politica(acadorde->distinguir_may_y_min, [&](auto politica) {
             return arrcomun::posicion_insercion(Exacta<decltype(politica), C>{acadorde->arrCadena, cadena});
         });
@@ -222,10 +234,11 @@ struct Cadenas {
         ULong pos = VELDO_ULONG_MAX;
         if (valido(acadorde)) {
             if (!VERIFICA_NO_NULO(prefijo)) prefijo = kVacia;
-            pos = con_politica(acadorde->distinguir_may_y_min, [&](auto politica) {
-                return arrcomun::busca(Prefijo<decltype(politica), C>{{acadorde->arrCadena, prefijo}}, CIERTO,
-                                       &encontrado);
-            });
+            if (del_tipo(acadorde->arrCadena))
+                pos = con_politica(acadorde->distinguir_may_y_min, [&](auto politica) {
+                    return arrcomun::busca(Prefijo<decltype(politica), C>{{acadorde->arrCadena, prefijo}}, CIERTO,
+                                           &encontrado);
+                });
         }
         if (posicion != nullptr) *posicion = pos;
         return encontrado;

@@ -666,6 +666,45 @@ TYPED_TEST(Cadenas, EscritoresNulosSeInforman) {
     EXPECT_TRUE(sumidero.llamadas.empty());
 }
 
+// A handle of the other width: the lookups that read the strings in place
+// report the inner array's kind, as vecbase reports it, and find nothing;
+// an insertion inserts nothing.
+class OtroAncho : public ConReportes {};
+
+TEST_F(OtroAncho, LasBusquedasEnSitioInformanDelTipoYNoEncuentran) {
+    const Reporte tipo = R("h->tipo == tipo", "vecbase (VORNTOOLS.DLL)");
+    const std::u16string alfa = u"alfa", a = u"a", delta = u"delta";
+    const auto ancha = [](const std::u16string &s) { return reinterpret_cast<const wchar16_t *>(s.c_str()); };
+    acadordeu_t *ancho = acadordeu_crea(CIERTO);
+    acadorde_t *estrecho = acadorde_crea(FALSO);
+    for (const char *s : {"alfa", "beta", "gama"}) {
+        acadordeu_inserta(ancho, ancha(std::u16string(s, s + 4)));
+        acadorde_inserta(estrecho, s);
+    }
+    auto *ancho_como_estrecho = reinterpret_cast<acadorde_t *>(ancho);
+    auto *estrecho_como_ancho = reinterpret_cast<acadordeu_t *>(estrecho);
+    ULong pos = 7;
+    EXPECT_EQ(acadorde_busca(ancho_como_estrecho, "alfa"), VELDO_ULONG_MAX);
+    EXPECT_EQ(acadorde_existe(ancho_como_estrecho, "alfa", &pos), FALSO);
+    EXPECT_EQ(pos, VELDO_ULONG_MAX);
+    pos = 7;
+    EXPECT_EQ(acadorde_existe_alguno_que_comienza_por(ancho_como_estrecho, "a", &pos), FALSO);
+    EXPECT_EQ(pos, VELDO_ULONG_MAX);
+    acadorde_inserta(ancho_como_estrecho, "delta");
+    espera({tipo, tipo, tipo, tipo});
+    EXPECT_EQ(acadordeu_busca(estrecho_como_ancho, ancha(alfa)), VELDO_ULONG_MAX);
+    pos = 7;
+    EXPECT_EQ(acadordeu_existe(estrecho_como_ancho, ancha(alfa), &pos), FALSO);
+    EXPECT_EQ(pos, VELDO_ULONG_MAX);
+    EXPECT_EQ(acadordeu_existe_alguno_que_comienza_por(estrecho_como_ancho, ancha(a), nullptr), FALSO);
+    EXPECT_EQ(acadordeu_inserta(estrecho_como_ancho, ancha(delta)), VELDO_ULONG_MAX);
+    espera({tipo, tipo, tipo, tipo});
+    EXPECT_EQ(acadordeu_numelems(ancho), 3u);
+    EXPECT_EQ(acadorde_numelems(estrecho), 3u);
+    acadordeu_destruye(&ancho);
+    acadorde_destruye(&estrecho);
+}
+
 // --- What only one family has. ------------------------------------------
 
 class Acadorde : public Cadenas<Estrecha> {};
