@@ -20,19 +20,28 @@
 
 VTIPOS_C_INICIO
 
-/** The narrow text as a quoted C literal ("dame cadena entrecomillada"): a new
- * narrow string, freed with vornstr_destruye: a C expression that
+/** The narrow text as a quoted C literal ("dame cadena entrecomillada"), or
+ * a compound literal when it is long: a new narrow string, freed with
+ * vornstr_destruye, holding a C expression that
  * denotes exactly the given text, whatever bytes (narrow) or 16-bit code
  * units (wide) it holds, written in printable ASCII only, so that no content
  * can end the literal, the statement or the function it stands in. A null
  * text is reported and taken as the empty string.
  *
- * Narrow: a string literal. Printable ASCII stands as itself but for the
- * quote, the backslash and '?', which are escaped (no trigraph can form);
- * newline and tab are `\n` and `\t`; every other byte is a three-digit octal
- * escape, which never takes in the character after it:
+ * Narrow, up to 4,095 bytes: a string literal. Printable ASCII stands as
+ * itself but for the quote, the backslash and '?', which are escaped (no
+ * trigraph can form); newline and tab are `\n` and `\t`; every other byte
+ * is a three-digit octal escape, which never takes in the character after
+ * it:
  * @code
  *   a"b??=<0xE1><0x01>  ->  "a\"b\?\?=\341\001"
+ * @endcode
+ * A narrow text longer than 4,095 bytes, the most that C99 guarantees in a
+ * literal, is a C99 compound literal of its bytes instead, ending in 0, each
+ * a character constant (printable ASCII but ' and `\` as itself, any other
+ * byte a three-digit octal escape):
+ * @code
+ *   a'<0xE1>...  ->  (const char[]){'a', '\'', '\341', ..., 0}
  * @endcode
  * Wide: a C99 compound literal of the code units, ending in 0, whose array
  * decays to const wchar16_t * under C99 and C11 with any wchar_t size; each
@@ -41,7 +50,8 @@ VTIPOS_C_INICIO
  * @code
  *   Ab<U+00F1><0xD800>  ->  (const wchar16_t[]){'A', 'b', 0x00F1, 0xD800, 0}
  * @endcode
- * The wide form is C, not C++ (compound literals are not standard C++).
+ * The compound forms are C, not C++ (compound literals are not standard
+ * C++).
  * @param texto the narrow text.
  * @return a new narrow string owned by the caller. */
 VORN_API char *utilagco_dame_cadena_entrecomillada(const char *texto);

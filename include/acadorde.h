@@ -224,13 +224,17 @@ VELDO_API ULong acadorde_debug_array(const acadorde_t *acadorde);
  * The caller defines CONSTRUCTOR, say as
  * `#define CONSTRUCTOR(tipo, nombre, parametros) tipo nombre parametros`,
  * and includes acadorde.h. Every string is written as a literal of printable
- * ASCII (srcemit.h). A bad handle, a missing writer
- * ("(fncptr_ctxt_escr_string) != NULL",
- * "(fncptr_ctxt_escr_string_sin_salto_de_linea) != NULL") or a name that is
- * not a C identifier ("es_identificador_c(nombre)") is reported and nothing
- * is written.
+ * ASCII, or a compound literal of its bytes when longer than 4,095 bytes
+ * (srcemit.h). nombre goes into the text unchanged, unchecked: it is the
+ * calling program's own, and must suit the compiler the text is meant for.
+ * A bad handle, a missing line writer ("(fncptr_ctxt_escr_string) != NULL")
+ * or a null name ("(nombre) != NULL") is reported and nothing is written. A
+ * missing writer without line break
+ * ("(fncptr_ctxt_escr_string_sin_salto_de_linea) != NULL") is reported and
+ * the whole text written all the same, since every line goes through
+ * fncptr_ctxt_escr_string.
  * @param contexto the caller's context, passed unchanged to every writer.
- * @param nombre the function's name, a C identifier.
+ * @param nombre the function's name, put into the text as it stands.
  * @param es_static CIERTO puts "static" in the first argument of
  *        CONSTRUCTOR; any other value leaves it empty.
  * @param acadorde the set to write.
@@ -244,10 +248,13 @@ VELDO_API void acadorde_escribe_c(void *contexto, const char *nombre, booleano_t
 /** Writes the declaration of the function that acadorde_escribe_c defines:
  * `CONSTRUCTOR( struct acadorde_t *, nombre, (void))` (never "static")
  * through fncptr_ctxt_escr_string_sin_salto_de_linea, then ";" through
- * fncptr_ctxt_escr_string. A missing writer or a bad name is reported as by
- * acadorde_escribe_c and nothing is written.
+ * fncptr_ctxt_escr_string. A missing writer
+ * ("(fncptr_ctxt_escr_string) != NULL",
+ * "(fncptr_ctxt_escr_string_sin_salto_de_linea) != NULL", each one
+ * reported) or, with both given, a null name ("(nombre) != NULL") is
+ * reported and nothing is written; any other name goes in unchanged.
  * @param contexto the caller's context, passed unchanged to both writers.
- * @param nombre the function's name, a C identifier.
+ * @param nombre the function's name, put into the text as it stands.
  * @param fncptr_ctxt_escr_string the line writer.
  * @param fncptr_ctxt_escr_string_sin_salto_de_linea the writer without line
  *        break. */

@@ -29,9 +29,15 @@
  * Broken preconditions are reported through voassert with the source tag
  * "apunorde (VELDO.DLL)" (those of the searches, and a null search
  * comparison, with "arrcomun (VELDO.DLL)"); the call then goes on as far as
- * it safely can. An array that fails its check ("(array) != NULL",
- * "(array->arrPuntero) != NULL", "(array->func_compara) != NULL") is left
- * alone, and the call gives null, 0, FALSO or VELDO_ULONG_MAX.
+ * it safely can. Every operation checks the array and reports each part
+ * that is missing ("(array) != NULL", "(array->arrPuntero) != NULL",
+ * "(array->func_compara) != NULL"). A null handle or pointer array is left
+ * alone, and the call gives null, 0, FALSO or VELDO_ULONG_MAX. An array
+ * without its order is reported by every call but still holds items (put
+ * in through the lent pointer array): what needs no comparison (numelems,
+ * get, get_copia, borra, quita, vacia, destruye, apunorde_debug_array) goes
+ * on, and what searches, inserts or compares is left alone as above, but
+ * for iguales, which compares with the first array's order.
  *
  * Threads: one array must not be used by two threads at the same time;
  * different arrays may be used from different threads at once. The
@@ -68,7 +74,7 @@ typedef comparac_t (*apunorde_fnc_busca)(const apunorde_item_t *elemento, const 
 /** Creates ("crea") a new empty array.
  * @param func_compara the order; required: a null one is reported
  *        ("(array->func_compara) != NULL") and the array is returned all the
- *        same, unusable.
+ *        same, usable only for what needs no comparison.
  * @param func_copia the copy callback, or null when items are never copied.
  * @param func_libera the free callback, or null when the array is not to own
  *        its items.
@@ -124,12 +130,15 @@ VELDO_API ULong apunorde_nousar_numelems(const apunorde_t *array);
 VELDO_API apunorde_item_t *apunorde_nousar_get(const apunorde_t *array, ULong posicion);
 
 /** A new copy of the item at a position, made by the copy callback (a
- * missing one is reported: "(array->func_copia) != NULL").
+ * missing one is reported: "(array->func_copia) != NULL"). A null item that
+ * the caller stored is handed to the copy callback like any other, which
+ * decides what a copy of it is.
  * @param array the array.
  * @param posicion the position; one at or past the count is reported by
  *        vecbase ("pos < num_elems").
- * @return a new item owned by the caller; null for a bad handle, a missing
- *         copy callback or a bad position. */
+ * @return a new item owned by the caller, what the copy callback returns;
+ *         null for a bad handle, a missing copy callback or a bad position
+ *         (the callback is then not called). */
 VELDO_API apunorde_item_t *apunorde_nousar_get_copia(const apunorde_t *array, ULong posicion);
 
 /** Removes ("borra") the item at a position and, when the array owns it,
@@ -235,11 +244,14 @@ VELDO_API apunorde_item_t *apunorde_nousar_dame(const apunorde_t *array, const v
  * but comparac_PRIMERO_MENOR and comparac_PRIMERO_MAYOR counts as equal).
  * Arrays of different orders are reported
  * ("array1->func_compara == array2->func_compara") and compared with
- * array1's. Arrays of different counts are unequal without a comparison.
+ * array1's, whether or not array2 has one. Arrays of different counts are
+ * unequal without a comparison. When array1 has no order (reported by the
+ * check of each array that lacks one, then once more for array1:
+ * "(array1->func_compara) != NULL"), only two empty arrays are equal.
  * @param array1 the first array, whose order compares.
  * @param array2 the second array.
  * @return CIERTO when they are equal; FALSO otherwise, or when either handle
- *         is bad. */
+ *         is null or has no pointer array. */
 VELDO_API booleano_t apunorde_nousar_iguales(const apunorde_t *array1, const apunorde_t *array2);
 
 /** Lends the inner pointer array ("dame array"), unchecked.

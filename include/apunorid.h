@@ -11,8 +11,10 @@
  * must not use the element again): the container frees it through the
  * destroy callback when it is removed, when the container is emptied or
  * destroyed, and also at once when the append is refused (a repeated id, a
- * container that fails its check); only a null handle, or one without a
- * destroy callback, leaves it to the caller.
+ * container without its arrays); only a null handle leaves it to the
+ * caller. A container made without a destroy callback holds its elements
+ * all the same but cannot free them: each disposal is reported and the
+ * element left to the caller.
  * get_id and get_pos lend the container's own element; get_copia_id gives
  * a new one, made by the copy callback, that the caller owns.
  *
@@ -24,12 +26,15 @@
  * "apunorid (VELDO.DLL)", those of the records "structid (VELDO.DLL)", those
  * of the searches "arrcomun (VELDO.DLL)", and an absent id or a bad position
  * is reported by the dynamic array ("pos < num_elems",
- * "vecbase (VORNTOOLS.DLL)"). A container that fails its check
- * ("(array) != NULL", "(array->fnc_destruye) != NULL",
- * "(array->arrPuntero) != NULL", "(array->arrids) != NULL") is left alone
- * and the call gives null, 0, FALSO or VELDO_ULONG_MAX. A container whose id
- * list and records differ in count is reported ("num_elems == num_ids") and
- * used with the count of records.
+ * "vecbase (VORNTOOLS.DLL)"). Every operation checks the container and
+ * reports each part that is missing ("(array) != NULL",
+ * "(array->fnc_destruye) != NULL", "(array->arrPuntero) != NULL",
+ * "(array->arrids) != NULL"). A null handle, or one that lacks either array,
+ * is left alone and the call gives null, 0, FALSO or VELDO_ULONG_MAX. One
+ * without its destroy callback works all the same: only the disposal of an
+ * element, which would call it, is skipped (see Ownership above). A
+ * container whose id list and records differ in count is reported
+ * ("num_elems == num_ids") and used with the count of records.
  *
  * Threads: one container must not be used by two threads at the same time;
  * different containers may be used from different threads at once. The
@@ -59,8 +64,10 @@ typedef booleano_t (*apunorid_fnc_iguales)(const void *elemento1, const void *el
  * @param fnc_copia the element copy callback; may be null when the
  *        container is never copied.
  * @param fnc_destruye the element destroy callback; required: a null one is
- *        reported ("(array->fnc_destruye) != NULL") and the container is
- *        returned all the same, unusable.
+ *        reported ("(array->fnc_destruye) != NULL"), and the container is
+ *        made and works all the same. Every operation then reports the
+ *        missing callback, and each element it would free is reported
+ *        ("(fncptr_destruye) != NULL", structid) and left to the caller.
  * @return a new container, owned by the caller, to be given back to
  *         apunorid_no_usar_destruye. */
 VELDO_API apunorid_t *apunorid_no_usar_crea(apunorid_fnc_copia fnc_copia, apunorid_fnc_destruye fnc_destruye);
@@ -79,14 +86,16 @@ VELDO_API void apunorid_no_usar_destruye(apunorid_t **array);
 VELDO_API void apunorid_no_usar_vacia(apunorid_t *array);
 
 /** Copies ("copia") a container: the same ids in the same orders, with
- * copies of the elements made by the copy callback. An element whose copy
- * comes back null is reported ("(structid->puntero) != NULL") and left out,
- * with its id.
- * @param array the container to copy; left as it was. Only its handle and
- *        copy callback are checked: a null handle ("(array) != NULL") or
- *        copy callback ("(array->fnc_copia) != NULL") is reported.
- * @return a new container with the same callbacks, owned by the caller;
- *         null after either report. */
+ * copies of the elements made by the copy callback, and the same callbacks.
+ * An element that cannot be copied is reported and left out, with its id:
+ * a copy that comes back null ("(structid->puntero) != NULL"), or any
+ * element when there is no copy callback (reported once,
+ * "(array->fnc_copia) != NULL", then for each element,
+ * "(fncptr_copia) != NULL", structid), so that without one the copy comes
+ * back empty.
+ * @param array the container to copy; left as it was. Only its handle is
+ *        checked before copying: a null one is reported ("(array) != NULL").
+ * @return a new container owned by the caller; null for a null handle. */
 VELDO_API apunorid_t *apunorid_no_usar_copia(const apunorid_t *array);
 
 /** The count of elements ("numero de elementos").
@@ -224,14 +233,22 @@ VELDO_API void apunorid_nousar_graba(const apunorid_t *array, void *flujo, vtipo
  * whose version byte is not 0 is reported ("version == 0", structid) and read
  * as usual. A stream is taken as it comes, but whatever it holds the
  * container that comes back is safe to use and to destroy: an inconsistent
- * one is reported by the operations that meet it. Reading stops at the first
- * element that fncptr_lee does not give (null, reported as
- * "(structid->puntero) != NULL").
+ * one is reported by the operations that meet it.
+ *
+ * Every record block that the count announces is read, so that the reader
+ * makes the writer's calls and leaves the stream just after the container.
+ * A block whose element fncptr_lee does not give (null) is reported
+ * ("(structid->puntero) != NULL", structid) and dropped, and its id with it
+ * from the user order. Sixteen such blocks in a row are taken for the end
+ * of the stream: reading of records stops there (the id list of version 1
+ * is still read), so that a huge count in a truncated stream costs no more
+ * than sixteen blocks.
  * @param flujo the caller's stream context, passed unchanged to every
  *        callback.
  * @param fncptr_lee reads one element, returning a new one that the
  *        container takes over; a null one is reported
- *        ("(fncptr_lee) != NULL", structid) and no record is read.
+ *        ("(fncptr_lee) != NULL", structid) when the count announces a
+ *        record, and no record is read.
  * @param fncptr_lee_uchar reads a version byte; a null one is reported and
  *        nothing is read (the container comes back empty).
  * @param fncptr_lee_ulong reads the count and each id; a null one is
