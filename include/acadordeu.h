@@ -229,13 +229,17 @@ VELDO_API ULong acadordeu_debug_array(const acadordeu_t *acadorde);
  * @endcode
  * Each string is a C99 compound literal of its code units (srcemit.h), so
  * the text is C, not C++. The caller defines CONSTRUCTOR(type, name,
- * parameters) and includes acadordeu.h. A bad handle, a missing writer
- * ("(fncptr_ctxt_escr_string) != NULL",
- * "(fncptr_ctxt_escr_string_sin_salto_de_linea) != NULL") or a name that is
- * not a C identifier ("es_identificador_c(nombre)") is reported and nothing
- * is written.
+ * parameters) and includes acadordeu.h. nombre goes into the text
+ * unchanged, unchecked: it is the calling program's own, and must suit the
+ * compiler the text is meant for. A bad handle, a missing line writer
+ * ("(fncptr_ctxt_escr_string) != NULL") or a null name ("(nombre) != NULL")
+ * is reported and nothing is written. A missing writer without line break
+ * ("(fncptr_ctxt_escr_string_sin_salto_de_linea) != NULL") is reported and
+ * the whole text written all the same, since every line goes through
+ * fncptr_ctxt_escr_string.
  * @param contexto the caller's context, passed unchanged to every writer.
- * @param nombre the function's name, a narrow C identifier.
+ * @param nombre the function's name, a narrow string put into the text as
+ *        it stands.
  * @param es_static CIERTO puts "static" in the first argument of
  *        CONSTRUCTOR; any other value leaves it empty.
  * @param acadorde the wide-string set to write.
@@ -249,10 +253,14 @@ VELDO_API void acadordeu_escribe_c(void *contexto, const char *nombre, booleano_
 /** Writes the declaration of the function that acadordeu_escribe_c defines:
  * `CONSTRUCTOR( struct acadordeu_t *, nombre, (void))` (never "static")
  * through fncptr_ctxt_escr_string_sin_salto_de_linea, then ";" through
- * fncptr_ctxt_escr_string. A missing writer or a bad name is reported as by
- * acadordeu_escribe_c and nothing is written.
+ * fncptr_ctxt_escr_string. A missing writer
+ * ("(fncptr_ctxt_escr_string) != NULL",
+ * "(fncptr_ctxt_escr_string_sin_salto_de_linea) != NULL", each one
+ * reported) or, with both given, a null name ("(nombre) != NULL") is
+ * reported and nothing is written; any other name goes in unchanged.
  * @param contexto the caller's context, passed unchanged to both writers.
- * @param nombre the function's name, a narrow C identifier.
+ * @param nombre the function's name, a narrow string put into the text as
+ *        it stands.
  * @param fncptr_ctxt_escr_string the line writer.
  * @param fncptr_ctxt_escr_string_sin_salto_de_linea the writer without line
  *        break. */

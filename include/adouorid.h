@@ -212,14 +212,17 @@ VELDO_API adouorid_t *adouorid_lee(void *flujo, vtipos_fnc_lee_uchar fncptr_lee_
  *     }
  * @endcode
  * The text needs the headers that adouorid_anyade_includes lists and the
- * caller's CONSTRUCTOR(storage and return type, name, parameters) macro. A
- * null handle, a missing writer ("(fncptr_ctxt_escr_string) != NULL",
- * "(fncptr_ctxt_escr_string_sin_salto_de_linea) != NULL") or a name that is
- * not a C identifier ("es_identificador_c(nombre)") is reported and nothing
- * is written.
+ * caller's CONSTRUCTOR(storage and return type, name, parameters) macro.
+ * nombre goes into the text unchanged, unchecked: it is the calling
+ * program's own, and must suit the compiler the text is meant for. A bad
+ * handle, a missing writer ("(fncptr_ctxt_escr_string) != NULL",
+ * "(fncptr_ctxt_escr_string_sin_salto_de_linea) != NULL", each one
+ * reported) or a null name ("(nombre) != NULL") is reported and nothing is
+ * written.
  * @param array the container to write.
  * @param contexto the caller's context, passed unchanged to every writer.
- * @param nombre the generating function's name, a C identifier.
+ * @param nombre the generating function's name, put into the text as it
+ *        stands.
  * @param cabecera CIERTO puts "static" in the first argument of CONSTRUCTOR
  *        (a definition kept to its own file); FALSO leaves it empty.
  * @param fncptr_ctxt_escr_string the line writer.
@@ -233,9 +236,11 @@ VELDO_API void adouorid_escribe_c(const adouorid_t *array, void *contexto, const
  * adouorid_escribe_c defines, one line:
  * `CONSTRUCTOR( struct adouorid_t *, nombre, (void));`. A null writer
  * without line break ("(fncptr_ctxt_escr_string_sin_salto_de_linea) != NULL")
- * or a bad name is reported and nothing is written.
+ * or, with that writer given, a null name ("(nombre) != NULL") is reported
+ * and nothing is written; any other name goes in unchanged.
  * @param contexto the caller's context, passed unchanged to both writers.
- * @param nombre the generating function's name, a C identifier.
+ * @param nombre the generating function's name, put into the text as it
+ *        stands.
  * @param fncptr_ctxt_escr_string the line writer, which writes the closing
  *        ";"; a null one is not reported, and the ";" is then left out.
  * @param fncptr_ctxt_escr_string_sin_salto_de_linea the writer without line
