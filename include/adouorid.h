@@ -23,12 +23,17 @@
  *
  * Broken preconditions are reported through voassert with the source tag
  * "adouorid (VELDO.DLL)" (the searches' own with "arrcomun (VELDO.DLL)", a
- * bad position with "vecbase (VORNTOOLS.DLL)") and the call goes on as far
- * as it safely can: a null handle ("(array) != NULL") changes nothing and
- * reads 0.0, 0 or VELDO_ULONG_MAX; an absent id ("encontrado == CIERTO")
- * removes nothing, and adouorid_get_id then gives 0.0. A container whose ids
- * and values differ in count is reported ("num_valores == num_ids") on entry
- * to every operation and used all the same.
+ * bad position with "vecbase (VORNTOOLS.DLL)") and the call goes on as far as
+ * it safely can: a null handle ("(array) != NULL") changes nothing and reads
+ * 0.0, 0 or VELDO_ULONG_MAX; an absent id ("encontrado == CIERTO") removes
+ * nothing, and adouorid_get_id then gives 0.0. A container whose ids and
+ * values differ in count is reported ("num_valores == num_ids") on entry to
+ * every operation and used all the same. A record with a null array (zeroed
+ * or broken) is reported as vecbase reports one ("(h) != NULL",
+ * "vecbase (VORNTOOLS.DLL)"), once for each null array, then, when the
+ * counts differ (a null array counting 0), "num_valores == num_ids"; the
+ * call then does as for a null handle, and adouorid_destruye frees nothing
+ * and leaves the caller's variable as it was.
  *
  * Threads: one container must not be used by two threads at the same time;
  * different containers may be used from different threads at once. The
