@@ -26,8 +26,12 @@
  * goes on as far as it safely can. A null handle, or a record without its
  * array, is reported as "(acadorde) != NULL" or
  * "(acadorde->arrCadena) != NULL": the call changes nothing and gives null,
- * 0, FALSO or VELDO_ULONG_MAX. A null string is reported and taken as the
- * empty string.
+ * 0, FALSO or VELDO_ULONG_MAX. A handle of the narrow family (an acadorde_t
+ * passed as an acadordeu_t) is reported as vecbase reports an array of
+ * another kind ("h->tipo == tipo", "vecbase (VORNTOOLS.DLL)"): its strings
+ * are never read as wide ones, a lookup finds nothing and an insertion
+ * inserts nothing. A null string is reported and taken as the empty
+ * string.
  *
  * Threads: one set must not be used by two threads at the same time;
  * different sets may be used from different threads at once. The text-sink
