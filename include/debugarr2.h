@@ -14,12 +14,15 @@
  * into it and keeps it open until the process ends; every later one is
  * three stores.
  *
- * The count is taken under a guard: a dangling or corrupt handle publishes
- * the marked count VELDO_ULONG_MAX instead of ending the process. The
- * publishers report nothing through voassert: they write their messages to
- * the debugger output channel (the debugger's own on Windows, standard
- * error elsewhere), in Windows-1252 ("v\xE1lido" below stands for the byte
- * 0xE1). When the block cannot be opened, each publication writes
+ * The count is taken under a guard: a handle whose memory cannot be read (a
+ * corrupt pointer, or a freed handle whose memory has gone back to the
+ * system) publishes the marked count VELDO_ULONG_MAX instead of ending the
+ * process. A destroyed handle whose memory can still be read is not told
+ * apart: it publishes whatever count it reads there. The publishers' own
+ * messages do not go through voassert (the count operation they call
+ * reports as it always does): they are written to the debugger output
+ * channel (the debugger's own on Windows, standard error elsewhere), in
+ * Windows-1252 ("v\xE1lido" below stands for the byte 0xE1). When the block cannot be opened, each publication writes
  * "\r\n(debugarr2) Error en memoria compartida '", the block's name and
  * "'.\r\n", and the next one tries again.
  *
