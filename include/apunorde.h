@@ -101,12 +101,14 @@ VELDO_API apunorde_t *apunorde_nousar_crea_ex(apunorde_fnc_compara func_compara,
 VELDO_API void apunorde_nousar_destruye(apunorde_t **array);
 
 /** Copies ("copia") an array: a new one with the same callbacks, holding
- * copies of the items made by the copy callback. A copy always owns its
+ * copies of the items made by the copy callback. A copy is meant to own its
  * items, so a source without a free callback is reported
- * ("(array->func_libera) != NULL") and copied all the same; without a copy
- * callback only an empty array can be copied, and a non-empty one is
- * reported ("arr_NumElemsPunteroST(array->arrPuntero, apunorde_item_t) == 0")
- * and gives an empty copy.
+ * ("(array->func_libera) != NULL") and copied all the same, into a copy
+ * that has no free callback either, whose item copies are then the
+ * caller's to free; without a copy callback only an empty array can be
+ * copied, and a non-empty one is reported
+ * ("arr_NumElemsPunteroST(array->arrPuntero, apunorde_item_t) == 0") and
+ * gives an empty copy.
  * @param array the array to copy; left as it was.
  * @return a new array owned by the caller; null for a null handle. */
 VELDO_API apunorde_t *apunorde_nousar_copia(const apunorde_t *array);
@@ -162,7 +164,8 @@ VELDO_API void apunorde_nousar_quita(apunorde_t *array, ULong posicion);
  * @param array the array; the item passes to it when it owns its items.
  * @param item the item to store.
  * @param[out] posicion null, or where the item's position goes
- *        (VELDO_ULONG_MAX for a bad handle, when nothing is inserted). */
+ *        (VELDO_ULONG_MAX for a bad handle or an array without its order,
+ *        when nothing is inserted and the item stays the caller's). */
 VELDO_API void apunorde_nousar_inserta_original(apunorde_t *array, apunorde_item_t *item, ULong *posicion);
 
 /** Inserts a copy of the item, made by the copy callback (a missing one is
@@ -171,8 +174,9 @@ VELDO_API void apunorde_nousar_inserta_original(apunorde_t *array, apunorde_item
  * apunorde_nousar_inserta_original.
  * @param array the array.
  * @param item the item; stays the caller's, neither stored nor freed.
- * @return the copy's position; VELDO_ULONG_MAX for a bad handle or a
- *         missing copy callback (nothing inserted). */
+ * @return the copy's position; VELDO_ULONG_MAX for a bad handle, an array
+ *         without its order or a missing copy callback (nothing copied or
+ *         inserted). */
 VELDO_API ULong apunorde_nousar_inserta_copia(apunorde_t *array, const apunorde_item_t *item);
 
 /** Where the item would be inserted ("dame posicion de insercion"): the
