@@ -33,11 +33,12 @@
  * that is missing ("(array) != NULL", "(array->arrPuntero) != NULL",
  * "(array->func_compara) != NULL"). A null handle or pointer array is left
  * alone, and the call gives null, 0, FALSO or VELDO_ULONG_MAX. An array
- * without its order is reported by every call but still holds items (put
- * in through the lent pointer array): what needs no comparison (numelems,
- * get, get_copia, borra, quita, vacia, destruye, apunorde_debug_array) goes
- * on, and what searches, inserts or compares is left alone as above, but
- * for iguales, which compares with the first array's order.
+ * without its order is reported by each call that checks it, but it still
+ * holds items (put in through the lent pointer array): what needs no
+ * comparison (numelems, get, get_copia, borra, quita, vacia, copia,
+ * destruye, apunorde_debug_array) goes on, and what searches, inserts or
+ * compares is left alone as above, but for iguales, which compares with
+ * the first array's order.
  *
  * Threads: one array must not be used by two threads at the same time;
  * different arrays may be used from different threads at once. The

@@ -26,8 +26,8 @@
  * "apunorid (VELDO.DLL)", those of the records "structid (VELDO.DLL)", those
  * of the searches "arrcomun (VELDO.DLL)", and an absent id or a bad position
  * is reported by the dynamic array ("pos < num_elems",
- * "vecbase (VORNTOOLS.DLL)"). Every operation checks the container and
- * reports each part that is missing ("(array) != NULL",
+ * "vecbase (VORNTOOLS.DLL)"). The operations check the container (copia
+ * only its handle) and report each part that is missing ("(array) != NULL",
  * "(array->fnc_destruye) != NULL", "(array->arrPuntero) != NULL",
  * "(array->arrids) != NULL"). A null handle, or one that lacks either array,
  * is left alone and the call gives null, 0, FALSO or VELDO_ULONG_MAX. One
