@@ -1,8 +1,15 @@
-/* voassert: reports of failed checks.
+/**
+ * @file voassert.h
+ * voassert: reports of failed checks.
  *
  * A report does not stop the caller: the handler returns and the caller goes
  * on. The default handler writes one line to standard error; a host program
- * installs its own with voassert_instala_manejador. */
+ * installs its own with voassert_instala_manejador.
+ *
+ * Threads: reports may come from any thread; the handler is called on the
+ * reporting thread, outside any lock, so it may itself report or install a
+ * handler, and must be safe to call from several threads at once.
+ */
 #ifndef VOASSERT_H
 #define VOASSERT_H
 
@@ -10,21 +17,36 @@
 
 VTIPOS_C_INICIO
 
-/* Receives every report: the failed expression's text, the reporting
- * module's source tag, the line of the check, and the message (null for
- * error_interno), plus the context given at installation. */
+/** A host's report handler. Receives every report: the failed expression's
+ * text, the reporting module's source tag (as "acadorde (VELDO.DLL)"), the
+ * line of the check, and the message (null for error_interno; the library's
+ * messages are Windows-1252), plus the context given at installation. The
+ * texts are lent for the call only. */
 typedef void (*voassert_fnc_manejador)(const char *expresion, const char *fuente, ULong linea,
                                        const char *mensaje, void *contexto);
 
-/* Reports a failed check. `reservado` is 0. */
+/** Reports a failed check ("error interno") to the installed handler and
+ * returns when it does.
+ * @param expresion the failed expression's text.
+ * @param fuente the reporting module's source tag.
+ * @param linea the line of the check.
+ * @param reservado 0; not used. */
 VORN_API void error_interno(const char *expresion, const char *fuente, ULong linea, ULong reservado);
 
-/* Reports a failed check with an explanatory message. `reservado` is FALSO. */
+/** Reports a failed check with an explanatory message to the installed
+ * handler and returns when it does.
+ * @param expresion the failed expression's text.
+ * @param fuente the reporting module's source tag.
+ * @param linea the line of the check.
+ * @param mensaje the message; null is passed on as "".
+ * @param reservado FALSO; not used. */
 VORN_API void error_interno_msg(const char *expresion, const char *fuente, ULong linea,
                                 const char *mensaje, booleano_t reservado);
 
-/* Installs the handler for all later reports, from any thread; a null
- * handler restores the default one. */
+/** Installs ("instala") the handler for all later reports, from any thread.
+ * @param manejador the handler; null restores the default one.
+ * @param contexto passed unchanged to every call of the handler (ignored
+ *        with a null handler). */
 VORN_API void voassert_instala_manejador(voassert_fnc_manejador manejador, void *contexto);
 
 VTIPOS_C_FIN

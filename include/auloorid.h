@@ -1,4 +1,6 @@
-/* auloorid: 32-bit unsigned values, each under a unique 32-bit id of the
+/**
+ * @file auloorid.h
+ * auloorid: 32-bit unsigned values, each under a unique 32-bit id of the
  * caller's, kept in ascending (unsigned) id order. Values are found, read
  * and removed by id with a binary search, and read by position.
  *
@@ -7,10 +9,24 @@
  * single values.
  *
  * Broken preconditions are reported through voassert with the source tag
- * "auloorid (VELDO.DLL)" (the searches' own with "arrcomun (VELDO.DLL)") and
- * the call goes on as far as it safely can: a null handle changes nothing
- * and reads 0 (VELDO_ULONG_MAX for a position); an absent id removes
- * nothing, and auloorid_get_id then gives 0. */
+ * "auloorid (VELDO.DLL)" (the searches' own with "arrcomun (VELDO.DLL)", a
+ * bad position with "vecbase (VORNTOOLS.DLL)") and the call goes on as far as
+ * it safely can: a null handle ("(array) != NULL") changes nothing and reads
+ * 0 (VELDO_ULONG_MAX for a position); an absent id ("encontrado == CIERTO")
+ * removes nothing, and auloorid_get_id then gives 0. A container whose ids
+ * and values differ in count is reported ("num_valores == num_ids") on entry
+ * to every operation and used all the same. A record with a null array
+ * (zeroed or broken) is reported as vecbase reports one ("(h) != NULL",
+ * "vecbase (VORNTOOLS.DLL)"), once for each null array, then, when the counts
+ * differ (a null array counting 0), "num_valores == num_ids"; the call then
+ * does as for a null handle, and auloorid_destruye frees nothing and leaves
+ * the caller's variable as it was.
+ *
+ * Threads: one container must not be used by two threads at the same time;
+ * different containers may be used from different threads at once. The
+ * callbacks and writers are called on the caller's thread, during the call
+ * only.
+ */
 #ifndef AULOORID_H
 #define AULOORID_H
 
@@ -19,84 +35,214 @@
 
 VTIPOS_C_INICIO
 
+/** An id-keyed array of unsigned values; opaque. */
 typedef struct auloorid_t auloorid_t;
 
-/* Callbacks of auloorid_crea_generado: each returns a new array, which the
- * container takes over. */
+/** Callback of auloorid_crea_generado that gives the ids: returns a new
+ * unsigned-long array, ascending and without repeats, which the container
+ * takes over. */
 typedef arr_ulong_t *(*auloorid_fnc_genera_ids)(void);
+/** Callback of auloorid_crea_generado that gives the values: returns a new
+ * unsigned-long array, the value of each id at the id's position, which the
+ * container takes over. */
 typedef arr_ulong_t *(*auloorid_fnc_genera_valores)(void);
 
-/* A new empty container. */
+/** Creates ("crea") a new empty container.
+ * @return a new container, owned by the caller, to be given back to
+ *         auloorid_destruye. */
 VELDO_API auloorid_t *auloorid_crea(void);
 
-/* A container of the ids and values that the two callbacks return (ids
- * first), taken as they come: ascending and unique, of equal length. Used by
- * the C source text that auloorid_escribe_c writes. A null array is reported
- * and taken as an empty one. */
+/** Creates a container of the ids and values that the two callbacks return
+ * ("generado"), each called once, ids first; used by the C source text that
+ * auloorid_escribe_c writes. The arrays are taken as they come: ascending
+ * and unique ids, of equal length. A null callback ("(fncptr_ids) != NULL",
+ * "(fncptr_valores) != NULL") or a null array returned
+ * ("(array->ids) != NULL", "(array->valores) != NULL") is reported and taken
+ * as an empty array; lists of different lengths are reported
+ * ("num_valores == num_ids").
+ * @param fncptr_ids gives the ids.
+ * @param fncptr_valores gives the values.
+ * @return a new container that owns both arrays, owned by the caller. */
 VELDO_API auloorid_t *auloorid_crea_generado(auloorid_fnc_genera_ids fncptr_ids,
                                              auloorid_fnc_genera_valores fncptr_valores);
 
-/* An independent copy (null for a null handle). */
+/** Copies ("copia") a container.
+ * @param array the container to copy; left as it was.
+ * @return a new, independent container owned by the caller; null for a
+ *         null handle. */
 VELDO_API auloorid_t *auloorid_copia(const auloorid_t *array);
 
-/* Frees the container and sets *array to null. */
+/** Destroys ("destruye") a container: frees its arrays and the record, and
+ * sets the caller's variable to null.
+ * @param array the address of the caller's handle variable; a null address,
+ *        or a variable holding null, is reported ("(array) != NULL") and
+ *        nothing is freed. */
 VELDO_API void auloorid_destruye(auloorid_t **array);
 
-/* Inserts a value under an id that is not present yet. */
+/** Inserts ("inserta") a value under an id that is not present yet, at the
+ * id's place in the order. An id already present is reported by the
+ * insertion-point search and the pair is inserted next to the equal id all
+ * the same (auloorid_existe_id asks first without reporting).
+ * @param array the container.
+ * @param id the id.
+ * @param valor the value. */
 VELDO_API void auloorid_inserta(auloorid_t *array, ULong id, ULong valor);
 
-/* Removes a present id and its value. */
+/** Removes ("borra") a present id and its value; an absent id is reported
+ * ("encontrado == CIERTO") and nothing is removed.
+ * @param array the container.
+ * @param id the id, which must be present. */
 VELDO_API void auloorid_borra_id(auloorid_t *array, ULong id);
 
-/* CIERTO when the id is present; then, when posicion is not null, its
- * position is stored there. Absent, nothing is stored. Reports nothing. */
+/** Tells whether ("existe") an id is present, without a report.
+ * @param array the container.
+ * @param id the id looked for.
+ * @param[out] posicion null, or where the id's position goes when it is
+ *        present; when it is absent (or the handle is bad) nothing is stored
+ *        and the variable keeps what it held.
+ * @return CIERTO when the id is present, FALSO otherwise. */
 VELDO_API booleano_t auloorid_existe_id(const auloorid_t *array, ULong id, ULong *posicion);
 
-/* The value of a present id. */
+/** The value of a present id; an absent id is reported
+ * ("encontrado == CIERTO").
+ * @param array the container.
+ * @param id the id, which must be present.
+ * @return its value; 0 for an absent id or a null handle. */
 VELDO_API ULong auloorid_get_id(const auloorid_t *array, ULong id);
 
-/* The value and the id at a position, below the count. */
+/** The value at a position, from 0 in ascending id order. A position at or
+ * past the count is reported by vecbase ("pos < num_elems").
+ * @param array the container.
+ * @param posicion the position, below the count.
+ * @return the value there; 0 for a bad position or a null handle. */
 VELDO_API ULong auloorid_get_pos(const auloorid_t *array, ULong posicion);
+
+/** The id at a position, from 0 in ascending id order. A position at or past
+ * the count is reported by vecbase ("pos < num_elems").
+ * @param array the container.
+ * @param posicion the position, below the count.
+ * @return the id there; 0 for a bad position or a null handle. */
 VELDO_API ULong auloorid_id(const auloorid_t *array, ULong posicion);
 
-/* The position of a present id; VELDO_ULONG_MAX, reported, for an absent one. */
+/** The position of a present id; an absent id is reported
+ * ("encontrado == CIERTO").
+ * @param array the container.
+ * @param id the id, which must be present.
+ * @return its position; VELDO_ULONG_MAX for an absent id or a null
+ *         handle. */
 VELDO_API ULong auloorid_posicion(const auloorid_t *array, ULong id);
 
+/** The count of ids ("numero de elementos").
+ * @param array the container.
+ * @return the number of ids held; 0 for a null handle. */
 VELDO_API ULong auloorid_numelems(const auloorid_t *array);
 
-/* CIERTO when both hold the same ids with the same values. */
+/** Tells whether two containers are equal ("iguales"): the same ids with the
+ * same values, whatever the order of the insertions that built them. The
+ * values are not looked at when the ids differ.
+ * @param array1 the first container.
+ * @param array2 the second container.
+ * @return CIERTO when they are equal; FALSO otherwise, or when either handle
+ *         is null. */
 VELDO_API booleano_t auloorid_iguales(const auloorid_t *array1, const auloorid_t *array2);
 
-/* Removes every id and value; the container stays usable. */
+/** Empties ("vacia") the container: removes every id and value; it stays
+ * usable.
+ * @param array the container. */
 VELDO_API void auloorid_vacia(auloorid_t *array);
 
-/* Persistence through the caller's stream callbacks, format version 0: the
- * version byte, then the ids, then the values, each list by one call of the
- * array callback. auloorid_lee returns a new container (an empty one when a
- * callback is null). */
+/** Writes ("graba") the container to the caller's stream, format version 0:
+ * the version byte 0, then the ids, then the values, each list by one call
+ * of fncptr_graba_arr_ulong. The container is not changed. A null callback
+ * is reported ("(fncptr_graba_uchar) != NULL",
+ * "(fncptr_graba_arr_ulong) != NULL") and nothing is written.
+ * @param array the container.
+ * @param flujo the caller's stream context, passed unchanged to every
+ *        callback.
+ * @param fncptr_graba_uchar writes the version byte.
+ * @param fncptr_graba_arr_ulong writes the ids, then the values: the
+ *        container's own arrays, which it must neither change nor keep. */
 VELDO_API void auloorid_graba(const auloorid_t *array, void *flujo, vtipos_fnc_graba_uchar fncptr_graba_uchar,
                               vtipos_fnc_graba_arr_ulong fncptr_graba_arr_ulong);
+
+/** Reads ("lee") a container written by auloorid_graba: the version byte,
+ * then the ids, then the values. Another version byte is reported
+ * ("version == 0") and read the same way. The ids are taken as they come;
+ * lists of different lengths are reported ("num_valores == num_ids") and a
+ * null list is reported and taken as empty, as by auloorid_crea_generado.
+ * @param flujo the caller's stream context, passed unchanged to every
+ *        callback.
+ * @param fncptr_lee_uchar reads the version byte.
+ * @param fncptr_lee_arr_ulong reads the ids, then the values, each a new
+ *        array that the container takes over.
+ * @return a new container owned by the caller; an empty one when a callback
+ *         is null ("(fncptr_lee_uchar) != NULL",
+ *         "(fncptr_lee_arr_ulong) != NULL"), and then nothing is read. */
 VELDO_API auloorid_t *auloorid_lee(void *flujo, vtipos_fnc_lee_uchar fncptr_lee_uchar,
                                    vtipos_fnc_lee_arr_ulong fncptr_lee_arr_ulong);
 
-/* C source text that rebuilds the container: the definitions nombre_ids and
- * nombre_valores, then the generating function nombre, written against the
- * caller's CONSTRUCTOR(storage and return type, name, parameters) macro
- * (cabecera CIERTO puts static in its first argument). nombre goes into
- * the text unchanged, unchecked (it is the calling program's own); a null
- * one is reported ("(nombre) != NULL") and nothing is written.
- * auloorid_escribe_h writes the declaration, one line.
- * auloorid_anyade_includes appends the headers the text needs to the
- * caller's list: "auloorid.hge", "a_ulong.h". */
+/** Writes ("escribe") C source text that rebuilds the container, through the
+ * caller's text sink: the definitions of nombre_ids and nombre_valores
+ * (functions without parameters that return new arrays of the ids and of
+ * the values, written by aulongen_escribe_definicion_c), each followed by an
+ * empty line, then the generating function:
+ * @code
+ *     CONSTRUCTOR(static struct auloorid_t *, nombre, (void))
+ *     {
+ *         return auloorid_crea_generado(nombre_ids, nombre_valores);
+ *     }
+ * @endcode
+ * The text needs the headers that auloorid_anyade_includes lists and the
+ * caller's CONSTRUCTOR(storage and return type, name, parameters) macro.
+ * nombre goes into the text unchanged, unchecked: it is the calling
+ * program's own, and must suit the compiler the text is meant for. A bad
+ * handle, a missing writer ("(fncptr_ctxt_escr_string) != NULL",
+ * "(fncptr_ctxt_escr_string_sin_salto_de_linea) != NULL", each one
+ * reported) or a null name ("(nombre) != NULL") is reported and nothing is
+ * written.
+ * @param array the container to write.
+ * @param contexto the caller's context, passed unchanged to every writer.
+ * @param nombre the generating function's name, put into the text as it
+ *        stands.
+ * @param cabecera CIERTO puts "static" in the first argument of CONSTRUCTOR
+ *        (a definition kept to its own file); FALSO leaves it empty.
+ * @param fncptr_ctxt_escr_string the line writer.
+ * @param fncptr_ctxt_escr_string_sin_salto_de_linea the writer without line
+ *        break. */
 VELDO_API void auloorid_escribe_c(const auloorid_t *array, void *contexto, const char *nombre, booleano_t cabecera,
                                   vtipos_fnc_escr_string fncptr_ctxt_escr_string,
                                   vtipos_fnc_escr_string_sin_salto_de_linea fncptr_ctxt_escr_string_sin_salto_de_linea);
+
+/** Writes the declaration of the generating function that
+ * auloorid_escribe_c defines, one line:
+ * `CONSTRUCTOR( struct auloorid_t *, nombre, (void));`. A null writer
+ * without line break ("(fncptr_ctxt_escr_string_sin_salto_de_linea) != NULL")
+ * or, with that writer given, a null name ("(nombre) != NULL") is reported
+ * and nothing is written; any other name goes in unchanged.
+ * @param contexto the caller's context, passed unchanged to both writers.
+ * @param nombre the generating function's name, put into the text as it
+ *        stands.
+ * @param fncptr_ctxt_escr_string the line writer, which writes the closing
+ *        ";"; a null one is not reported, and the ";" is then left out.
+ * @param fncptr_ctxt_escr_string_sin_salto_de_linea the writer without line
+ *        break, which writes the head. */
 VELDO_API void auloorid_escribe_h(void *contexto, const char *nombre, vtipos_fnc_escr_string fncptr_ctxt_escr_string,
                                   vtipos_fnc_escr_string_sin_salto_de_linea fncptr_ctxt_escr_string_sin_salto_de_linea);
+
+/** Appends ("anyade") to the caller's list the headers that the text of
+ * auloorid_escribe_c includes: "auloorid.hge", then "a_ulong.h". The list is
+ * not searched first: a second call appends them again.
+ * @param includes the caller's vecbase string array, which keeps copies of
+ *        the names; a bad one is reported by vecbase. */
 VELDO_API void auloorid_anyade_includes(arr_cadena_t *includes);
 
-/* Versions of the text that auloorid_escribe_c and auloorid_escribe_h write. */
+/** The version of the text that auloorid_escribe_c writes.
+ * @return the version of srcemit's unsigned-long generator
+ *         (aulongen_version_c). */
 VELDO_API uint16_t auloorid_version_c(void);
+
+/** The version of the text that auloorid_escribe_h writes.
+ * @return 0. */
 VELDO_API uint16_t auloorid_version_h(void);
 
 VTIPOS_C_FIN
