@@ -27,6 +27,20 @@ VORN_API void error_interno_msg(const char *expresion, const char *fuente, ULong
  * handler restores the default one. */
 VORN_API void voassert_instala_manejador(voassert_fnc_manejador manejador, void *contexto);
 
+/* During a report, from the handler that receives it: the name of the
+ * exported function of veldo or vorntools that the program called and that
+ * made the report, e.g. "aulonord_inserta_valor", found on the thread's
+ * stack. NULL outside a report, or where the function cannot be told for
+ * sure (the call came from code built into the program, or from a
+ * caller's callback back into the library names the innermost such call).
+ * The text belongs to the library and lives as long as it is loaded. */
+VORN_API const char *voassert_dame_funcion_llamada(void);
+
+/* A handler to install for debugging and tests: writes the report as the
+ * default handler does, then ends the process with abort(). */
+VORN_API void voassert_manejador_aborta(const char *expresion, const char *fuente, ULong linea,
+                                        const char *mensaje, void *contexto);
+
 VTIPOS_C_FIN
 
 #endif /* VOASSERT_H */
