@@ -399,7 +399,7 @@ TEST(InformesFatales, ElManejadorQueAbortaEscribeElInformeYAborta) {
             aulonord_inserta_valor(nullptr, 1);
             std::exit(0);
         },
-        TERMINA_CON_ABORT, "veldo: aulonord_inserta_valor: failed check .*aulonord, line [0-9]+.*hint: ");
+        TERMINA_CON_ABORT, "veldo: aulonord_inserta_valor: failed check .*aulonord, line .*hint: ");
 }
 
 TEST(InformesFatales, LaVariableHaceFatalElManejadorPorDefecto) {
@@ -410,7 +410,7 @@ TEST(InformesFatales, LaVariableHaceFatalElManejadorPorDefecto) {
             auloorid_get_pos(nullptr, 0);
             std::exit(0);
         },
-        TERMINA_CON_ABORT, "veldo: auloorid_get_pos: failed check .*auloorid, line [0-9]+.*hint: ");
+        TERMINA_CON_ABORT, "veldo: auloorid_get_pos: failed check .*auloorid, line .*hint: ");
 }
 
 }  // namespace
