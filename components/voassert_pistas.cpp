@@ -1,6 +1,8 @@
 #include "voassert_pistas.h"
 
 #include <cstring>
+#include <iterator>
+#include <string_view>
 
 namespace voassert_pistas {
 namespace {
@@ -173,6 +175,14 @@ constexpr Pista kPistas[] = {
     {"cabecera->marca == MARCA_VORNMEM", kMemoria},
     {"cabecera->tamanyo == tamanyo", kMemoria},
 };
+
+constexpr bool cada_texto_una_vez() {
+    for (std::size_t i = 0; i < std::size(kPistas); ++i)
+        for (std::size_t j = i + 1; j < std::size(kPistas); ++j)
+            if (std::string_view(kPistas[i].expresion) == kPistas[j].expresion) return false;
+    return true;
+}
+static_assert(cada_texto_una_vez(), "a report text has one hint");
 
 }  // namespace
 
