@@ -20,9 +20,6 @@ constexpr const char *kDesorden =
     "the elements do not answer the comparison as an ascending sequence without repeats: a key was inserted "
     "twice, an element was changed in place, or the comparison is not a consistent order (it must return "
     "comparac_PRIMERO_MENOR, comparac_IGUALES or comparac_PRIMERO_MAYOR, the same for the same pair)";
-constexpr const char *kPosicion =
-    "the position is at or past the element count: positions run from 0 to _numelems - 1; check the count, or "
-    "ask for the position of a key or id first";
 constexpr const char *kFlujo =
     "the stream read does not hold what this container writes: it is damaged, of another kind or version, or "
     "read with callbacks that differ from those that wrote it; the container read holds what could be taken";
@@ -138,11 +135,14 @@ constexpr Pista kPistas[] = {
      "a string of the source is in the destination already, and this merge adds every one: merge with "
      "_concatena_no_existentes to skip those"},
     // Positions.
-    {"pos < num_elems", kPosicion},
+    {"pos < num_elems",
+     "the position is at or past the element count: positions run from 0 to the count - 1; check the count "
+     "first. An id that is not in an id-keyed array ends here too: ask with the family's _existe_id first"},
     {"pos <= num_elems",
      "the insertion position is past the element count: positions run from 0 to _numelems (at the end)"},
     {"n <= num_elems", "the count to keep is larger than the element count: it can only shrink the array"},
-    {"pos_drag < num_elems", kPosicion},
+    {"pos_drag < num_elems",
+     "the position to drag is at or past the element count: positions run from 0 to the count - 1"},
     {"pos_drop <= num_elems",
      "the gap to drop onto is past the last one: gaps run from 0 (before the first) to the element count "
      "(after the last)"},
