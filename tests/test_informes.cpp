@@ -273,6 +273,30 @@ TEST(Informes, SinFuncionDeLaBibliotecaNoSeNombraNinguna) {
     EXPECT_FALSE(v[0].con_funcion) << v[0].funcion;
 }
 
+// A handler whose own wrong call reports: the inner report names its own
+// call, and the outer one still names its call afterwards.
+std::vector<std::string> anidados;
+std::string nombre_llamada() {
+    const char *nombre = voassert_dame_funcion_llamada();
+    return nombre != nullptr ? nombre : "(none)";
+}
+void informa_y_llama_mal(const char *, const char *, ULong, const char *, void *) {
+    if (anidados.empty()) {
+        anidados.push_back("");
+        aulonord_num_valores(nullptr);
+        anidados[0] = nombre_llamada();
+    } else {
+        anidados.push_back(nombre_llamada());
+    }
+}
+
+TEST(Informes, UnInformeDesdeElManejadorNombraSuPropiaLlamada) {
+    voassert_instala_manejador(informa_y_llama_mal, nullptr);
+    auloorid_numelems(nullptr);
+    voassert_instala_manejador(nullptr, nullptr);
+    EXPECT_EQ(anidados, (std::vector<std::string>{"auloorid_numelems", "aulonord_num_valores"}));
+}
+
 // The default handler's line of a wrong call, with the report's own line
 // number, which the test takes from a host's handler.
 struct Linea {
