@@ -297,28 +297,26 @@ TEST(Informes, UnInformeDesdeElManejadorNombraSuPropiaLlamada) {
     EXPECT_EQ(anidados, (std::vector<std::string>{"auloorid_numelems", "aulonord_num_valores"}));
 }
 
-// The default handler's line of a wrong call, with the report's own line
-// number, which the test takes from a host's handler.
+// The default handler's line of a wrong call that makes one report, split
+// at the hint, and the report's line number, taken from a host's handler.
 struct Linea {
     std::string cabeza;  // up to the hint
     std::string resto;   // what follows it
+    std::string numero;
 };
 
 Linea linea_por_defecto(const std::function<void()> &llamada) {
     const std::vector<Visto> v = vistos(llamada);
     EXPECT_EQ(v.size(), 1u);
     const std::string salida = salida_de_error(llamada);
-    EXPECT_FALSE(salida.empty());
-    EXPECT_EQ(salida.back(), '\n');
-    EXPECT_EQ(salida.find('\n'), salida.size() - 1) << salida;
+    if (v.empty() || salida.empty() || salida.back() != '\n' || salida.find('\n') != salida.size() - 1) {
+        ADD_FAILURE() << "not one line: " << salida;
+        return {};
+    }
+    const std::string numero = std::to_string(v[0].linea);
     const std::size_t pista = salida.find("; hint: ");
-    if (pista == std::string::npos) return {salida, ""};
-    return {salida.substr(0, pista), salida.substr(pista + 8)};
-}
-
-std::string linea_de(const std::function<void()> &llamada) {
-    const std::vector<Visto> v = vistos(llamada);
-    return v.empty() ? "" : std::to_string(v[0].linea);
+    if (pista == std::string::npos) return {salida, "", numero};
+    return {salida.substr(0, pista), salida.substr(pista + 8), numero};
 }
 
 TEST(Informes, LaLineaPorDefectoNombraLaFuncionYDaUnaPista) {
@@ -357,9 +355,9 @@ TEST(Informes, LaLineaPorDefectoNombraLaFuncionYDaUnaPista) {
          "NULL"},
     };
     for (const Esperado &e : esperados) {
-        std::string cabeza = e.cabeza;
-        cabeza.replace(cabeza.find('%'), 1, linea_de(e.llamada));
         const Linea l = linea_por_defecto(e.llamada);
+        std::string cabeza = e.cabeza;
+        cabeza.replace(cabeza.find('%'), 1, l.numero);
         EXPECT_EQ(l.cabeza, cabeza);
         EXPECT_NE(l.resto.find(e.en_la_pista), std::string::npos) << l.resto;
     }
