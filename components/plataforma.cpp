@@ -36,10 +36,6 @@ bool variable_definida(const char *nombre) {
 #endif
 }
 
-}  // namespace plataforma
-
-namespace plataforma {
-
 bool variable_vale(const char *nombre, const char *valor) {
 #if defined(_WIN32)
     char leido[64];

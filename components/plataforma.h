@@ -16,10 +16,6 @@ void escribe_depurador(const char *texto);
 // True while the environment variable is defined, whatever its value.
 bool variable_definida(const char *nombre);
 
-}  // namespace plataforma
-
-namespace plataforma {
-
 // The exported function of libveldo or libvorntools (veldo.dll,
 // vorntools.dll) that the program called, on the current thread's stack:
 // from the frame whose return address is `marca`, the walk goes outward
