@@ -2,9 +2,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #if defined(_WIN32)
+#include <io.h>
 #include <windows.h>
+
+#include <string>
 #endif
 
 namespace plataforma {
@@ -30,6 +34,38 @@ bool variable_definida(const char *nombre) {
 #else
     return std::getenv(nombre) != nullptr;
 #endif
+}
+
+bool variable_vale(const char *nombre, const char *valor) {
+#if defined(_WIN32)
+    char leido[64];
+    const DWORD n = GetEnvironmentVariableA(nombre, leido, sizeof leido);
+    return n != 0 && n < sizeof leido && std::strcmp(leido, valor) == 0;
+#else
+    const char *leido = std::getenv(nombre);
+    return leido != nullptr && std::strcmp(leido, valor) == 0;
+#endif
+}
+
+void escribe_error_utf8(const char *texto) {
+#if defined(_WIN32)
+    // The handle behind the C runtime's stderr, which follows a redirection
+    // of descriptor 2 made through the runtime.
+    std::fflush(stderr);
+    const HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stderr)));
+    DWORD modo;
+    if (h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &modo)) {
+        const int n = MultiByteToWideChar(CP_UTF8, 0, texto, -1, nullptr, 0);
+        if (n > 1) {
+            std::wstring ancho(static_cast<std::size_t>(n), L'\0');
+            MultiByteToWideChar(CP_UTF8, 0, texto, -1, ancho.data(), n);
+            DWORD escritos;
+            WriteConsoleW(h, ancho.data(), static_cast<DWORD>(n - 1), &escritos, nullptr);
+        }
+        return;
+    }
+#endif
+    escribe_error(texto);
 }
 
 }  // namespace plataforma

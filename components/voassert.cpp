@@ -1,11 +1,10 @@
 #include "voassert.h"
 
-#include <cinttypes>
-#include <cstdio>
+#include <cstdlib>
 #include <mutex>
-#include <string>
 
 #include "plataforma.h"
+#include "voassert_informe.h"
 
 namespace {
 
@@ -14,34 +13,29 @@ struct Manejador {
     void *contexto;
 };
 
+// VELDO_INFORMES=aborta makes every report fatal, read at each report.
 void manejador_por_defecto(const char *expresion, const char *fuente, ULong linea, const char *mensaje,
                            void *) {
-    char cabeza[64];
-    std::snprintf(cabeza, sizeof cabeza, ", line %" PRIu32, linea);
-    std::string texto = "voassert: failed check \"";
-    texto += expresion != nullptr ? expresion : "";
-    texto += "\" in ";
-    texto += fuente != nullptr ? fuente : "?";
-    texto += cabeza;
-    if (mensaje != nullptr) {
-        texto += ": ";
-        texto += mensaje;
-    }
-    texto += '\n';
-    plataforma::escribe_error(texto.c_str());
+    voassert_informe::escribe(expresion, fuente, linea, mensaje);
+    if (plataforma::variable_vale("VELDO_INFORMES", "aborta")) std::abort();
 }
 
 std::mutex cerrojo;
 Manejador actual{manejador_por_defecto, nullptr};
 
-void informa(const char *expresion, const char *fuente, ULong linea, const char *mensaje) {
+// Out of line, so that its return address marks the report's frame on the
+// stack; a handler's own reports nest.
+[[gnu::noinline]] void informa(const char *expresion, const char *fuente, ULong linea, const char *mensaje) {
     Manejador m;
     {
         std::lock_guard<std::mutex> guarda(cerrojo);
         m = actual;
     }
+    const void *anterior = voassert_informe::marca;
+    voassert_informe::marca = __builtin_return_address(0);
     // Called outside the lock, so that a handler may report or install.
     m.funcion(expresion, fuente, linea, mensaje, m.contexto);
+    voassert_informe::marca = anterior;
 }
 
 }  // namespace

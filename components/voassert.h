@@ -49,6 +49,44 @@ VORN_API void error_interno_msg(const char *expresion, const char *fuente, ULong
  *        with a null handler). */
 VORN_API void voassert_instala_manejador(voassert_fnc_manejador manejador, void *contexto);
 
+/**
+ * @brief The exported function that the program called and that made the
+ * report being handled.
+ *
+ * Called from a handler while it handles a report (on the reporting
+ * thread), it follows the stack outward from the report through the frames
+ * of veldo and vorntools and names the exported function that holds the
+ * last of them, the one that the program called, e.g.
+ * "aulonord_inserta_valor". The default handler writes the same
+ * name at the head of its line.
+ *
+ * @return The function's name, which belongs to the library and lives as
+ * long as it is loaded; a function with two names may be named by either.
+ * NULL outside a report, and wherever the function cannot be told for sure:
+ * the report came from code built into the program, the host called
+ * error_interno itself, or the stack could not be followed. A report made
+ * while a caller's callback calls into the library again names that inner
+ * call. Reports nothing.
+ */
+VORN_API const char *voassert_dame_funcion_llamada(void);
+
+/**
+ * @brief A handler that makes every report fatal, for debugging and tests.
+ *
+ * Writes the report's line as the default handler does, then ends the
+ * process with abort(). Install it with voassert_instala_manejador. The
+ * default handler does the same at each report while the environment
+ * variable VELDO_INFORMES is "aborta", which it reads at each report.
+ *
+ * @param expresion The failed check's expression text.
+ * @param fuente The reporting module's source tag.
+ * @param linea The line of the check.
+ * @param mensaje The explanatory message, or NULL.
+ * @param contexto Not used.
+ */
+VORN_API void voassert_manejador_aborta(const char *expresion, const char *fuente, ULong linea,
+                                        const char *mensaje, void *contexto);
+
 VTIPOS_C_FIN
 
 #endif /* VOASSERT_H */

@@ -23,8 +23,8 @@ TEST(Voassert, ElManejadorPorDefectoEscribeUnaLineaEnStderr) {
     error_interno("(p) != NULL", "modulo (VELDO.DLL)", 42, 0);
     error_interno_msg("a == b", "otro (VELDO.DLL)", 7, "con mensaje", FALSO);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "voassert: failed check \"(p) != NULL\" in modulo (VELDO.DLL), line 42\n"
-              "voassert: failed check \"a == b\" in otro (VELDO.DLL), line 7: con mensaje\n");
+              "veldo: failed check \"(p) != NULL\" (modulo, line 42)\n"
+              "veldo: failed check \"a == b\" (otro, line 7): con mensaje\n");
 }
 
 TEST(Voassert, ElManejadorInstaladoRecibeCadaCampo) {
