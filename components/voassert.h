@@ -27,6 +27,12 @@ VORN_API void error_interno_msg(const char *expresion, const char *fuente, ULong
  * handler restores the default one. */
 VORN_API void voassert_instala_manejador(voassert_fnc_manejador manejador, void *contexto);
 
+/* The handler that receives reports now and its context, stored at
+ * *manejador and *contexto (either address may be null). With no handler
+ * installed, the default one itself is given, with a null context: what is
+ * given can always be called, or installed again to restore it. */
+VORN_API void voassert_dame_manejador(voassert_fnc_manejador *manejador, void **contexto);
+
 VTIPOS_C_FIN
 
 #endif /* VOASSERT_H */
