@@ -468,10 +468,12 @@ private:
             monton_.reset(new U[s.size() + 1]);
             destino = monton_.get();
         }
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            destino[i] = static_cast<U>(s[i]);
-            almacenable_ &= s[i] != 0;
+        if constexpr (std::is_same_v<U, typename Vista::value_type>) {
+            if (!s.empty()) std::memcpy(destino, s.data(), s.size() * sizeof(U));
+        } else {
+            for (std::size_t i = 0; i < s.size(); ++i) destino[i] = static_cast<U>(s[i]);
         }
+        almacenable_ = Vista::traits_type::find(s.data(), s.size(), 0) == nullptr;
         destino[s.size()] = 0;
         puntero_ = destino;
     }
@@ -992,7 +994,10 @@ public:
     /** The string's iterator (equal under the case mode), or end(). */
     const_iterator find(const key_arg &k) const { return {this, posicion(k)}; }
     /** Whether the string is in the set under the case mode. */
-    bool contains(const key_arg &k) const { return posicion(k) != static_cast<uint32_t>(size()); }
+    bool contains(const key_arg &k) const {
+        ULong pos;
+        return busca(k, &pos);
+    }
     /** 1 when the string is in the set, else 0. */
     size_type count(const key_arg &k) const { return contains(k) ? 1 : 0; }
     /** The first string not before the key. */
@@ -1148,12 +1153,15 @@ private:
     void borra(uint32_t p) {
         llama_propio([&](asa_c *h) { Familia::borra(h, p); });
     }
+    // Whether the key is present, by one search of the library's.
+    bool busca(const key_arg &k, ULong *pos) const {
+        return h_.get() != nullptr && k.almacenable() &&
+               llama([&] { return Familia::existe(h_.get(), k.c_str(), pos); }) != FALSO;
+    }
     // The key's position, or size() when absent.
     uint32_t posicion(const key_arg &k) const {
-        const uint32_t n = static_cast<uint32_t>(size());
-        if (n == 0 || !k.almacenable()) return n;
         ULong pos = detail::kNinguna;
-        return llama([&] { return Familia::existe(h_.get(), k.c_str(), &pos); }) != FALSO ? pos : n;
+        return busca(k, &pos) ? pos : static_cast<uint32_t>(size());
     }
     // The first position not before (or, with `pasada`, after) the key.
     uint32_t cota(const key_arg &k, bool pasada) const {
@@ -1322,7 +1330,10 @@ public:
     /** The item equal to the key under the order, or end(). */
     const_iterator find(const T &key) const { return {this, posicion(key)}; }
     /** Whether an item equal to the key is held. */
-    bool contains(const T &key) const { return posicion(key) != size(); }
+    bool contains(const T &key) const {
+        ULong pos;
+        return busca(key, &pos);
+    }
     /** 1 when an item equal to the key is held, else 0. */
     size_type count(const T &key) const { return contains(key) ? 1 : 0; }
     /** The first item not before the key. */
@@ -1436,12 +1447,15 @@ private:
     void borra(uint32_t p) {
         llama_propio([&](apunorde_t *h) { apunorde_nousar_borra(h, p); });
     }
+    // Whether an item equal to the key is held, by one search of the library's.
+    bool busca(const T &key, ULong *pos) const {
+        return h_.get() != nullptr &&
+               llama([&] { return apunorde_nousar_existe_elemento(h_.get(), &key, pos); }) != FALSO;
+    }
     // The position of the item equal to the key, or size().
     uint32_t posicion(const T &key) const {
-        const uint32_t n = static_cast<uint32_t>(size());
-        if (n == 0) return n;
         ULong pos = detail::kNinguna;
-        return llama([&] { return apunorde_nousar_existe_elemento(h_.get(), &key, &pos); }) != FALSO ? pos : n;
+        return busca(key, &pos) ? pos : static_cast<uint32_t>(size());
     }
     uint32_t cota(const T &key, bool pasada) const {
         const uint32_t p = posicion(key);
@@ -2058,10 +2072,9 @@ private:
     }
     // The id's position, or size() when absent.
     uint32_t posicion(uint32_t id) const {
-        const uint32_t n = static_cast<uint32_t>(size());
-        if (n == 0) return n;
         ULong pos = detail::kNinguna;
-        return llama([&] { return familia::posicion(h_.get(), id, &pos); }) ? pos : n;
+        const bool hallado = h_.get() != nullptr && llama([&] { return familia::posicion(h_.get(), id, &pos); });
+        return hallado ? pos : static_cast<uint32_t>(size());
     }
     uint32_t cota(uint32_t id, bool pasada) const {
         const uint32_t n = static_cast<uint32_t>(size());

@@ -203,26 +203,22 @@ std::vector<std::string> juega_map(M &m, G valor, uint32_t semilla, int pasos) {
 
 // --- The cases: the standard container, the veldo one, their keys ----------
 
-template <class M, class V, class G>
-struct CasoSet {
-    using Modelo = M;
-    using Veldo = V;
-    G genera;
-};
-
 struct U32Set {
+    static constexpr const char *kNombre = "u32_set";
     static std::set<uint32_t> modelo() { return {}; }
     static veldo::u32_set propio() { return {}; }
     static uint32_t genera(std::mt19937 &a) { return clave_u32(a); }
 };
 template <bool Distingue>
 struct StringSet {
+    static constexpr const char *kNombre = Distingue ? "string_set_case_sensitive" : "string_set_case_insensitive";
     static std::set<std::string, OrdenEstrecho> modelo() { return std::set<std::string, OrdenEstrecho>(OrdenEstrecho{Distingue}); }
     static veldo::string_set propio() { return veldo::string_set(Distingue ? veldo::case_sensitive : veldo::case_insensitive); }
     static std::string genera(std::mt19937 &a) { return cadena<char>(a); }
 };
 template <bool Distingue>
 struct U16StringSet {
+    static constexpr const char *kNombre = Distingue ? "u16string_set_case_sensitive" : "u16string_set_case_insensitive";
     static std::set<std::u16string, OrdenAncho> modelo() { return std::set<std::u16string, OrdenAncho>(OrdenAncho{Distingue}); }
     static veldo::u16string_set propio() {
         return veldo::u16string_set(Distingue ? veldo::case_sensitive : veldo::case_insensitive);
@@ -230,6 +226,7 @@ struct U16StringSet {
     static std::u16string genera(std::mt19937 &a) { return cadena<char16_t>(a); }
 };
 struct SortedInts {
+    static constexpr const char *kNombre = "sorted_items_int";
     static std::set<int> modelo() { return {}; }
     static veldo::sorted_items<int> propio() { return {}; }
     static int genera(std::mt19937 &a) {
@@ -238,6 +235,7 @@ struct SortedInts {
     }
 };
 struct SortedDescendente {
+    static constexpr const char *kNombre = "sorted_items_int_greater";
     static std::set<int, std::greater<>> modelo() { return {}; }
     static veldo::sorted_items<int, std::greater<>> propio() { return {}; }
     static int genera(std::mt19937 &a) { return SortedInts::genera(a); }
@@ -247,7 +245,13 @@ template <class Caso>
 class DiferencialSet : public ::testing::Test {};
 using CasosSet = ::testing::Types<U32Set, StringSet<true>, StringSet<false>, U16StringSet<true>, U16StringSet<false>,
                                   SortedInts, SortedDescendente>;
-TYPED_TEST_SUITE(DiferencialSet, CasosSet);
+struct NombreCaso {
+    template <class Caso>
+    static std::string GetName(int) {
+        return Caso::kNombre;
+    }
+};
+TYPED_TEST_SUITE(DiferencialSet, CasosSet, NombreCaso);
 
 TYPED_TEST(DiferencialSet, LasMismasRespuestasQueStdSetSinReportes) {
     for (uint32_t semilla : {1u, 2u, 3u}) {
@@ -264,6 +268,7 @@ TYPED_TEST(DiferencialSet, LasMismasRespuestasQueStdSetSinReportes) {
 
 template <class V>
 struct CasoMap {
+    static constexpr const char *kNombre = std::is_same_v<V, double> ? "id_map_double" : "id_map_uint32";
     static std::map<uint32_t, V> modelo() { return {}; }
     static veldo::id_map<V> propio() { return {}; }
     static V valor(std::mt19937 &a) {
@@ -277,7 +282,7 @@ struct CasoMap {
 template <class Caso>
 class DiferencialMap : public ::testing::Test {};
 using CasosMap = ::testing::Types<CasoMap<uint32_t>, CasoMap<double>>;
-TYPED_TEST_SUITE(DiferencialMap, CasosMap);
+TYPED_TEST_SUITE(DiferencialMap, CasosMap, NombreCaso);
 
 TYPED_TEST(DiferencialMap, LasMismasRespuestasQueStdMapSinReportes) {
     for (uint32_t semilla : {1u, 2u, 3u}) {
