@@ -5,14 +5,14 @@
 // - "hpp_paired/*" rows, which time blocks of the same probes through the C
 //   call and through the layer alternately in one loop and report the
 //   ratio of each pair: its median and its 10th and 90th percentiles
-//   (counters ratio_med, ratio_p10, ratio_p90).
+//   (counters ratio_med, ratio_p10, ratio_p90), on the thread's CPU time.
 // Probes come at random from a table of 2^16, half present, half absent.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <random>
@@ -233,7 +233,13 @@ void recorre_todo(benchmark::State &estado, Recorre recorre) {
 
 // --- Paired ratios: the layer's time over the C calls', pair by pair. ----------
 
-using Reloj = std::chrono::steady_clock;
+// The thread's own CPU time: a pair is not skewed by the time another
+// process takes the CPU from this one.
+double segundos_de_cpu() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 void pon_cocientes(benchmark::State &estado, std::vector<double> &cocientes) {
     if (cocientes.empty()) return;
@@ -256,9 +262,9 @@ void pares_busqueda(benchmark::State &estado, C c, Hpp hpp, bool solo_presentes 
     bool c_primero = true;
     for (auto _ : estado) {
         const auto bloque = [&](auto busca) {
-            const auto t0 = Reloj::now();
+            const double t0 = segundos_de_cpu();
             for (std::size_t i = 0; i < kBloque; ++i) hallados += busca(f, sondas[(inicio + i) & (kSondas - 1)]);
-            return std::chrono::duration<double>(Reloj::now() - t0).count();
+            return segundos_de_cpu() - t0;
         };
         double tc, th;
         if (c_primero) {
@@ -283,9 +289,9 @@ void pares_recorrido(benchmark::State &estado, C c, Hpp hpp) {
     bool c_primero = true;
     for (auto _ : estado) {
         const auto vez = [&](auto recorre) {
-            const auto t0 = Reloj::now();
+            const double t0 = segundos_de_cpu();
             benchmark::DoNotOptimize(recorre(f));
-            return std::chrono::duration<double>(Reloj::now() - t0).count();
+            return segundos_de_cpu() - t0;
         };
         double tc, th;
         if (c_primero) {

@@ -202,7 +202,11 @@ inline void engancha() {
 inline void desengancha() noexcept {
     enganche &g = global();
     std::lock_guard<std::mutex> guarda_(g.cerrojo);
-    if (--g.scopes == 0) voassert_instala_manejador(g.previo, g.contexto_previo);
+    if (--g.scopes != 0) return;
+    // A handler that the host installed meanwhile stays.
+    voassert_fnc_manejador ahora = nullptr;
+    voassert_dame_manejador(&ahora, nullptr);
+    if (ahora == &manejador) voassert_instala_manejador(g.previo, g.contexto_previo);
 }
 
 // Throws the reports of this thread's throwing scope that a wrapper call
@@ -769,7 +773,8 @@ public:
     }
     /** Removes the number at the iterator; returns the iterator that follows. */
     const_iterator erase(const_iterator it) {
-        const uint32_t v = *it;
+        const uint32_t v = *it;  // end() is reported here, and nothing is removed
+        if (it.posicion() >= size()) return end();
         llama_propio([&](aulonord_t *h) { aulonord_elimina_valor(h, v); });
         return {this, it.posicion()};
     }
@@ -1971,7 +1976,9 @@ public:
     }
     /** Removes the pair at the iterator; returns the iterator that follows. */
     const_iterator erase(const_iterator it) {
-        const uint32_t id = llama([&] { return familia::id(h_.get(), it.posicion()); });
+        // end() is reported by the read of its id, and nothing is removed.
+        const uint32_t id = h_.get() == nullptr ? 0 : llama([&] { return familia::id(h_.get(), it.posicion()); });
+        if (it.posicion() >= size()) return end();
         llama_propio([&](asa_c *h) { familia::borra_id(h, id); });
         return {this, it.posicion()};
     }

@@ -124,6 +124,35 @@ TEST(Reportes, ThrowOnReportsLanzaTrasLaLlamadaC) {
     EXPECT_EQ(Anfitrion::recibidos, 0);
 }
 
+// erase(end()) is undefined for the standard; here the C call reports it and
+// nothing is removed, not even the element that a bad read gives as 0.
+TEST(Reportes, EraseDeEndSeReportaYNoQuitaNada) {
+    veldo::report_capture captura;
+    veldo::u32_set u{0, 1};
+    EXPECT_TRUE(u.erase(u.end()) == u.end());
+    EXPECT_EQ(u.size(), 2u);
+    veldo::id_map<uint32_t> m{{0, 5}};
+    (void)m.erase(m.end());
+    EXPECT_EQ(m.size(), 1u);
+    veldo::sorted_items<int> items{0};
+    (void)items.erase(items.end());
+    EXPECT_EQ(items.size(), 1u);
+    EXPECT_EQ(captura.reports().size(), 3u);
+}
+
+// A handler that the host installs while a capture lives is not undone
+// when the capture ends.
+TEST(Reportes, ElManejadorQueElAnfitrionInstalaDuranteUnaCapturaSeQueda) {
+    {
+        const veldo::report_capture captura;
+        voassert_instala_manejador(&Anfitrion::manejador, &Anfitrion::recibidos);
+    }
+    voassert_fnc_manejador instalado = nullptr;
+    voassert_dame_manejador(&instalado, nullptr);
+    EXPECT_EQ(instalado, &Anfitrion::manejador);
+    voassert_instala_manejador(nullptr, nullptr);
+}
+
 // What the standard refuses, the layer refuses before the C call: no report.
 TEST(Reportes, LoQueElEstandarRechazaNoLlegaComoReporte) {
     const Anfitrion anfitrion;
