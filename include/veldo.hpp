@@ -444,7 +444,8 @@ private:
 };
 
 // A key that a C call needs NUL-terminated: borrowed when it comes as a
-// C string, else copied to a stack buffer (to the heap from 256 units up).
+// C string or a std::string, else copied to a stack buffer (to the heap
+// from 256 units up).
 // A key with a NUL inside cannot be stored and is absent from every set.
 template <class U, class Vista>
 class clave {
@@ -455,10 +456,11 @@ public:
         puntero_ = reinterpret_cast<const U *>(s);
     }
     clave(Vista s) { copia(s); }  // NOLINT
+    // A std::string is NUL-terminated already: borrowed, not copied.
     template <class A>
-    clave(const std::basic_string<typename Vista::value_type, std::char_traits<typename Vista::value_type>, A> &s) {
-        copia(Vista(s));
-    }
+    clave(const std::basic_string<typename Vista::value_type, std::char_traits<typename Vista::value_type>, A> &s)
+        : puntero_(reinterpret_cast<const U *>(s.c_str())),
+          almacenable_(Vista::traits_type::find(s.data(), s.size(), 0) == nullptr) {}
     clave(const clave &) = delete;
     clave &operator=(const clave &) = delete;
 
@@ -472,12 +474,13 @@ private:
             monton_.reset(new U[s.size() + 1]);
             destino = monton_.get();
         }
-        if constexpr (std::is_same_v<U, typename Vista::value_type>) {
-            if (!s.empty()) std::memcpy(destino, s.data(), s.size() * sizeof(U));
-        } else {
-            for (std::size_t i = 0; i < s.size(); ++i) destino[i] = static_cast<U>(s[i]);
+        // One pass: the copy and the test for a NUL inside.
+        bool hay_nul = false;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            destino[i] = static_cast<U>(s[i]);
+            hay_nul |= s[i] == 0;
         }
-        almacenable_ = Vista::traits_type::find(s.data(), s.size(), 0) == nullptr;
+        almacenable_ = !hay_nul;
         destino[s.size()] = 0;
         puntero_ = destino;
     }
@@ -907,8 +910,8 @@ struct familia_ancha {
  * platform), with the members of std::set under the set's case mode.
  *
  * The set keeps its own copy of each string; iterators give views of the
- * stored strings. Keys may be given as C strings (passed as they are) or as
- * views and std::strings (copied to a NUL-terminated stack buffer, on the
+ * stored strings. Keys may be given as C strings and std::strings (passed
+ * as they are) or as views (copied to a NUL-terminated stack buffer, on the
  * heap only from 256 units up). A key with a NUL inside can never be
  * stored: it is absent from every set, and insert throws
  * std::invalid_argument for it. A null C string throws

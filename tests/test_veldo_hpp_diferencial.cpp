@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <iterator>
 #include <limits>
 #include <map>
@@ -225,6 +226,23 @@ struct U16StringSet {
     }
     static std::u16string genera(std::mt19937 &a) { return cadena<char16_t>(a); }
 };
+// Keys given as views (the layer's stack-buffer path), kept alive in a pool.
+struct OrdenVista {
+    bool distingue;
+    bool operator()(std::string_view a, std::string_view b) const {  // views of NUL-terminated strings
+        return OrdenEstrecho{distingue}(std::string(a), std::string(b));
+    }
+};
+template <bool Distingue>
+struct StringSetVistas {
+    static constexpr const char *kNombre = Distingue ? "string_set_views_case_sensitive" : "string_set_views_case_insensitive";
+    static std::set<std::string_view, OrdenVista> modelo() { return std::set<std::string_view, OrdenVista>(OrdenVista{Distingue}); }
+    static veldo::string_set propio() { return veldo::string_set(Distingue ? veldo::case_sensitive : veldo::case_insensitive); }
+    static std::string_view genera(std::mt19937 &a) {
+        static std::deque<std::string> vivas;
+        return vivas.emplace_back(cadena<char>(a));
+    }
+};
 struct SortedInts {
     static constexpr const char *kNombre = "sorted_items_int";
     static std::set<int> modelo() { return {}; }
@@ -243,8 +261,9 @@ struct SortedDescendente {
 
 template <class Caso>
 class DiferencialSet : public ::testing::Test {};
-using CasosSet = ::testing::Types<U32Set, StringSet<true>, StringSet<false>, U16StringSet<true>, U16StringSet<false>,
-                                  SortedInts, SortedDescendente>;
+using CasosSet = ::testing::Types<U32Set, StringSet<true>, StringSet<false>, StringSetVistas<true>,
+                                  StringSetVistas<false>, U16StringSet<true>, U16StringSet<false>, SortedInts,
+                                  SortedDescendente>;
 struct NombreCaso {
     template <class Caso>
     static std::string GetName(int) {
