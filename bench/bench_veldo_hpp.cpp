@@ -152,6 +152,12 @@ struct Consultas {
     static std::size_t at_hpp(Numeros &f, uint32_t k) { return f.mapa.at(k); }
     static std::size_t at_c(Numeros &f, uint32_t k) { return auloorid_get_id(f.mapa.c_handle(), k); }
     static std::size_t at_std(Numeros &f, uint32_t k) { return f.mapa_estandar.at(k); }
+    // What a C caller writes for an id that may be absent without a report,
+    // as the layer does: the search, then the value at its position.
+    static std::size_t at_c_sin_reporte(Numeros &f, uint32_t k) {
+        ULong pos = 0;
+        return auloorid_existe_id(f.mapa.c_handle(), k, &pos) != FALSO ? auloorid_get_pos(f.mapa.c_handle(), pos) : 0;
+    }
     static std::size_t contains_map_hpp(Numeros &f, uint32_t k) { return f.mapa.contains(k); }
     static std::size_t contains_map_c(Numeros &f, uint32_t k) {
         return auloorid_existe_id(f.mapa.c_handle(), k, nullptr) != FALSO;
@@ -345,6 +351,8 @@ void registra() {
     VELDO_HPP_FILA("hpp_paired", "string_set contains", (pares_busqueda<Cadenas>(e, Q::cadena_c, Q::cadena_hpp)), 1000,
                    1000000);
     VELDO_HPP_FILA("hpp_paired", "id_map at", (pares_busqueda<Numeros>(e, Q::at_c, Q::at_hpp, true)), 1000, 1000000);
+    VELDO_HPP_FILA("hpp_paired", "id_map at, C without report",
+                   (pares_busqueda<Numeros>(e, Q::at_c_sin_reporte, Q::at_hpp, true)), 1000, 1000000);
     VELDO_HPP_FILA("hpp_paired", "id_map contains", (pares_busqueda<Numeros>(e, Q::contains_map_c, Q::contains_map_hpp)),
                    1000000);
     VELDO_HPP_FILA("hpp_paired", "id_map<double> count", (pares_busqueda<Numeros>(e, Q::double_c, Q::double_hpp)),

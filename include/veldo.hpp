@@ -1779,6 +1779,7 @@ struct familia_orid<uint32_t> {
     static ULong numelems(const auloorid_t *h) { return auloorid_numelems(h); }
     static ULong id(const auloorid_t *h, ULong pos) { return auloorid_id(h, pos); }
     static uint32_t valor_en(const auloorid_t *h, ULong pos) { return auloorid_get_pos(h, pos); }
+    static bool existe(const auloorid_t *h, ULong id) { return auloorid_existe_id(h, id, nullptr) != FALSO; }
     static bool posicion(const auloorid_t *h, ULong id, ULong *pos) { return auloorid_existe_id(h, id, pos) != FALSO; }
     static bool valor(const auloorid_t *h, ULong id, uint32_t *v) {
         ULong pos = kNinguna;
@@ -1815,6 +1816,7 @@ struct familia_orid<double> {
     static ULong numelems(const adouorid_t *h) { return adouorid_numelems(h); }
     static ULong id(const adouorid_t *h, ULong pos) { return adouorid_id(h, pos); }
     static double valor_en(const adouorid_t *h, ULong pos) { return adouorid_get_pos(h, pos); }
+    static bool existe(const adouorid_t *h, ULong id) { return adouorid_existe_id(h, id, nullptr) != FALSO; }
     // The family's lookup gives the value; the position takes a second search.
     static bool posicion(const adouorid_t *h, ULong id, ULong *pos) {
         if (adouorid_existe_id(h, id, nullptr) == FALSO) return false;
@@ -1932,10 +1934,9 @@ public:
     }
     /** The id's iterator, or end(). */
     const_iterator find(uint32_t id) const { return {this, posicion(id)}; }
-    /** Whether the id is present. */
+    /** Whether the id is present: one search of the library's. */
     bool contains(uint32_t id) const {
-        V v{};
-        return h_.get() != nullptr && llama([&] { return familia::valor(h_.get(), id, &v); });
+        return h_.get() != nullptr && llama([&] { return familia::existe(h_.get(), id); });
     }
     /** 1 when the id is present, else 0. */
     size_type count(uint32_t id) const { return contains(id) ? 1 : 0; }
