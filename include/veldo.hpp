@@ -296,7 +296,9 @@ public:
  * returned (the library has then done what it does after a report). Reports
  * that no wrapper call made (direct C calls) are handed on, when the scope
  * ends, to the enclosing scope or the host's handler. Nests with
- * report_capture as captures do.
+ * report_capture as captures do. The lookups of u32_set, the string sets
+ * and id_map, which cannot report on a handle of their own, go to the C
+ * call without this check, so that they cost what the C call costs.
  */
 class throw_on_reports : private detail::scope_base {
 public:
@@ -733,7 +735,8 @@ public:
 
     /** Whether the number is in the set: the library's search, nothing more. */
     bool contains(uint32_t v) const {
-        return llama([&] { return aulonord_existe_valor(h_.get(), v) != FALSO; }, false);
+        // A lookup on the set's own handle cannot report: no check around it.
+        return h_.get() != nullptr && aulonord_existe_valor(h_.get(), v) != FALSO;
     }
     /** 1 when the number is in the set, else 0. */
     size_type count(uint32_t v) const { return contains(v) ? 1 : 0; }
@@ -1163,8 +1166,8 @@ private:
     }
     // Whether the key is present, by one search of the library's.
     bool busca(const key_arg &k, ULong *pos) const {
-        return h_.get() != nullptr && k.almacenable() &&
-               llama([&] { return Familia::existe(h_.get(), k.c_str(), pos); }) != FALSO;
+        // A lookup on the set's own handle cannot report: no check around it.
+        return h_.get() != nullptr && k.almacenable() && Familia::existe(h_.get(), k.c_str(), pos) != FALSO;
     }
     // The key's position, or size() when absent.
     uint32_t posicion(const key_arg &k) const {
@@ -1928,15 +1931,15 @@ public:
      *  (the layer asks first: no report). One search of the library. */
     V at(uint32_t id) const {
         V v{};
-        if (h_.get() == nullptr || !llama([&] { return familia::valor(h_.get(), id, &v); }))
-            throw std::out_of_range("veldo::id_map::at: absent id");
+        // Lookups on the map's own handle cannot report: no check around them.
+        if (h_.get() == nullptr || !familia::valor(h_.get(), id, &v)) throw std::out_of_range("veldo::id_map::at: absent id");
         return v;
     }
     /** The id's iterator, or end(). */
     const_iterator find(uint32_t id) const { return {this, posicion(id)}; }
     /** Whether the id is present: one search of the library's. */
     bool contains(uint32_t id) const {
-        return h_.get() != nullptr && llama([&] { return familia::existe(h_.get(), id); });
+        return h_.get() != nullptr && familia::existe(h_.get(), id);
     }
     /** 1 when the id is present, else 0. */
     size_type count(uint32_t id) const { return contains(id) ? 1 : 0; }
@@ -2084,7 +2087,7 @@ private:
     // The id's position, or size() when absent.
     uint32_t posicion(uint32_t id) const {
         ULong pos = detail::kNinguna;
-        const bool hallado = h_.get() != nullptr && llama([&] { return familia::posicion(h_.get(), id, &pos); });
+        const bool hallado = h_.get() != nullptr && familia::posicion(h_.get(), id, &pos);
         return hallado ? pos : static_cast<uint32_t>(size());
     }
     uint32_t cota(uint32_t id, bool pasada) const {
