@@ -61,6 +61,8 @@ set(movido ${DESTINO}/movido)
 file(RENAME ${prefijo} ${movido})
 por_pkgconfig(${movido} solo_aulonord_movido ${FUENTES}/tests/consumidor/solo_aulonord.c)
 
-# The C++ layer through pkg-config, with the C++ compiler's defaults.
+# The C++ layer through pkg-config, with the C++ compiler's defaults but the
+# language standard, which the header needs at C++17 at least (clang 14's
+# default is C++14).
 set(CC ${CXX})
-por_pkgconfig(${movido} demo_hpp_pkgconfig ${FUENTES}/examples/demo_hpp.cpp)
+por_pkgconfig(${movido} demo_hpp_pkgconfig -std=c++17 ${FUENTES}/examples/demo_hpp.cpp)
