@@ -142,7 +142,9 @@ struct Consultas {
     static std::size_t set_c(Numeros &f, uint32_t k) { return aulonord_existe_valor(f.conjunto.c_handle(), k) != FALSO; }
     static std::size_t set_std(Numeros &f, uint32_t k) { return f.estandar.count(k); }
 
+    // A view is copied to the layer's stack buffer; a std::string is passed as it is.
     static std::size_t cadena_hpp(Cadenas &f, const std::string &k) { return f.conjunto.contains(std::string_view(k)); }
+    static std::size_t cadena_hpp_string(Cadenas &f, const std::string &k) { return f.conjunto.contains(k); }
     static std::size_t cadena_c(Cadenas &f, const std::string &k) {
         return acadorde_existe(f.conjunto.c_handle(), k.c_str(), nullptr) != FALSO;
     }
@@ -163,10 +165,7 @@ struct Consultas {
         return auloorid_existe_id(f.mapa.c_handle(), k, nullptr) != FALSO;
     }
     static std::size_t double_hpp(Numeros &f, uint32_t k) { return f.mapa_d.count(k); }
-    static std::size_t double_c(Numeros &f, uint32_t k) {
-        double v = 0;
-        return adouorid_existe_id(f.mapa_d.c_handle(), k, &v) != FALSO;
-    }
+    static std::size_t double_c(Numeros &f, uint32_t k) { return adouorid_existe_id(f.mapa_d.c_handle(), k, nullptr) != FALSO; }
     static std::size_t items_hpp(Numeros &f, uint32_t k) { return f.items.contains(k); }
     static std::size_t items_c(Numeros &f, uint32_t k) {
         ULong pos = 0;
@@ -350,6 +349,8 @@ void registra() {
     VELDO_HPP_FILA("hpp_paired", "u32_set contains", (pares_busqueda<Numeros>(e, Q::set_c, Q::set_hpp)), 1000, 1000000);
     VELDO_HPP_FILA("hpp_paired", "string_set contains", (pares_busqueda<Cadenas>(e, Q::cadena_c, Q::cadena_hpp)), 1000,
                    1000000);
+    VELDO_HPP_FILA("hpp_paired", "string_set contains, std::string key",
+                   (pares_busqueda<Cadenas>(e, Q::cadena_c, Q::cadena_hpp_string)), 1000, 1000000);
     VELDO_HPP_FILA("hpp_paired", "id_map at", (pares_busqueda<Numeros>(e, Q::at_c, Q::at_hpp, true)), 1000, 1000000);
     VELDO_HPP_FILA("hpp_paired", "id_map at, C without report",
                    (pares_busqueda<Numeros>(e, Q::at_c_sin_reporte, Q::at_hpp, true)), 1000, 1000000);
