@@ -241,6 +241,35 @@ private:
     uint64_t antes_;
 };
 
+// A wrapper call: the C call, then the check for a report it made.
+template <class F>
+auto llama(F f) {
+    const vigia g;
+    auto r = f();
+    g.fin();
+    return r;
+}
+
+// A wrapper call that makes a new handle, adopted before the check, so
+// that a report thrown as an exception leaks nothing.
+template <class Clase, class F>
+Clase adopta(F f) {
+    const vigia g;
+    Clase r(f());
+    g.fin();
+    return r;
+}
+
+// A wrapper call that changes the container: one is made first when the
+// owner holds none (moved from or released).
+template <class A, class Crea, class F>
+void llama_propio(A &asa, Crea crea, F f) {
+    if (asa.get() == nullptr) asa.reset(crea());
+    const vigia g;
+    f(asa.get());
+    g.fin();
+}
+
 class scope_base {
 public:
     explicit scope_base(bool lanza) {
@@ -801,18 +830,11 @@ public:
 private:
     template <class F, class R>
     R llama(F f, R sin_asa) const {
-        if (h_.get() == nullptr) return sin_asa;
-        const detail::vigia g;
-        const R r = f();
-        g.fin();
-        return r;
+        return h_.get() == nullptr ? sin_asa : detail::llama(f);
     }
     template <class F>
     void llama_propio(F f) {
-        if (h_.get() == nullptr) h_.reset(aulonord_crea(0));
-        const detail::vigia g;
-        f(h_.get());
-        g.fin();
+        detail::llama_propio(h_, [] { return aulonord_crea(0); }, f);
     }
 
     detail::asa<aulonord_t, aulonord_destruye> h_;
@@ -965,7 +987,7 @@ public:
     /** A deep copy through the family's copy call: same mode, copies of the strings. */
     basic_string_set copy() const {
         if (h_.get() == nullptr) return basic_string_set(modo());
-        return basic_string_set(llama([&] { return Familia::copia(h_.get()); }));
+        return detail::adopta<basic_string_set>([&] { return Familia::copia(h_.get()); });
     }
 
     /** The handle, still owned by this set (null once moved from or released). */
@@ -1092,7 +1114,7 @@ public:
      *  differ only in case, the first in order is kept. */
     basic_string_set initial_substrings(uint16_t longitud) const {
         if (h_.get() == nullptr) return basic_string_set(modo());
-        return basic_string_set(llama([&] { return Familia::iniciales(h_.get(), longitud); }));
+        return detail::adopta<basic_string_set>([&] { return Familia::iniciales(h_.get(), longitud); });
     }
 
     /** C source text of a function named `name`, without parameters, that
@@ -1115,9 +1137,10 @@ public:
     static std::string to_c_header(const std::string &name) {
         detail::exige_identificador(name);
         std::string texto;
-        const detail::vigia g;
-        Familia::escribe_h(&texto, name.c_str());
-        g.fin();
+        llama([&] {
+            Familia::escribe_h(&texto, name.c_str());
+            return 0;
+        });
         return texto;
     }
 
@@ -1142,18 +1165,12 @@ public:
 
 private:
     template <class F>
-    auto llama(F f) const {
-        const detail::vigia g;
-        const auto r = f();
-        g.fin();
-        return r;
+    static auto llama(F f) {
+        return detail::llama(f);
     }
     template <class F>
     void llama_propio(F f) {
-        if (h_.get() == nullptr) h_.reset(nueva());
-        const detail::vigia g;
-        f(h_.get());
-        g.fin();
+        detail::llama_propio(h_, [this] { return nueva(); }, f);
     }
     asa_c *nueva() const { return Familia::crea(distingue_ ? CIERTO : FALSO); }
     case_mode modo() const { return mode(); }
@@ -1227,19 +1244,6 @@ void libera_elemento(void **e) noexcept {
     *e = nullptr;
 }
 
-// Runs a C call that may copy elements; rethrows what a copy threw, after
-// `deshaz` has undone what the call made.
-template <class F, class D>
-auto con_copias(F f, D deshaz) {
-    error_de_copia() = nullptr;
-    auto r = f();
-    if (std::exception_ptr e = std::exchange(error_de_copia(), nullptr)) {
-        deshaz(r);
-        std::rethrow_exception(e);
-    }
-    return r;
-}
-
 inline comparac_t a_comparac(bool menor, bool mayor) {
     return menor ? comparac_PRIMERO_MENOR : (mayor ? comparac_PRIMERO_MAYOR : comparac_IGUALES);
 }
@@ -1304,9 +1308,13 @@ public:
      *  each item. What it throws is thrown again, with nothing leaked. */
     sorted_items copy() const {
         if (h_.get() == nullptr) return sorted_items();
-        apunorde_t *c = detail::con_copias([&] { return llama([&] { return apunorde_nousar_copia(h_.get()); }); },
-                                           [](apunorde_t *&r) { apunorde_nousar_destruye(&r); });
-        return sorted_items(c);
+        detail::error_de_copia() = nullptr;
+        const detail::vigia g;
+        sorted_items c(apunorde_nousar_copia(h_.get()));
+        // A copy that threw: `c`, which holds the copies made, frees them.
+        if (std::exception_ptr e = std::exchange(detail::error_de_copia(), nullptr)) std::rethrow_exception(e);
+        g.fin();
+        return c;
     }
 
     /** The handle, still owned by this array (null once moved from or released). */
@@ -1442,18 +1450,12 @@ private:
         return apunorde_nousar_crea(&orden, &detail::copia_elemento<T>, &detail::libera_elemento<T>);
     }
     template <class F>
-    auto llama(F f) const {
-        const detail::vigia g;
-        const auto r = f();
-        g.fin();
-        return r;
+    static auto llama(F f) {
+        return detail::llama(f);
     }
     template <class F>
     void llama_propio(F f) {
-        if (h_.get() == nullptr) h_.reset(nueva());
-        const detail::vigia g;
-        f(h_.get());
-        g.fin();
+        detail::llama_propio(h_, &nueva, f);
     }
     void borra(uint32_t p) {
         llama_propio([&](apunorde_t *h) { apunorde_nousar_borra(h, p); });
@@ -1692,12 +1694,11 @@ public:
                 if (ids[k] != k + 1) throw stream_error("a version-0 list holds ids other than 1 to n");
         }
         l.extra = &elementos;
-        const detail::vigia g;
-        id_list r(apunorid_nousar_lee(&l, &lee_elemento, &detail::lee_u8_de, &detail::lee_u32_de,
-                                      &detail::lee_arr_u32_de, &detail::copia_elemento<T>,
-                                      &detail::libera_elemento<T>));
-        g.fin();
-        return r;
+        return detail::adopta<id_list>([&] {
+            return apunorid_nousar_lee(&l, &lee_elemento, &detail::lee_u8_de, &detail::lee_u32_de,
+                                       &detail::lee_arr_u32_de, &detail::copia_elemento<T>,
+                                       &detail::libera_elemento<T>);
+        });
     }
 
     /** @cond VELDO_DETAIL */
@@ -1728,18 +1729,12 @@ private:
         if (pos >= size()) throw std::out_of_range("veldo::id_list: position out of range");
     }
     template <class F>
-    auto llama(F f) const {
-        const detail::vigia g;
-        const auto r = f();
-        g.fin();
-        return r;
+    static auto llama(F f) {
+        return detail::llama(f);
     }
     template <class F>
     void llama_propio(F f) {
-        if (h_.get() == nullptr) h_.reset(nueva());
-        const detail::vigia g;
-        f(h_.get());
-        g.fin();
+        detail::llama_propio(h_, &nueva, f);
     }
     template <class Nuevo>
     uint32_t agrega(Nuevo nuevo) {
@@ -1904,7 +1899,7 @@ public:
     /** A deep copy through the family's copy call. */
     id_map copy() const {
         if (h_.get() == nullptr) return id_map();
-        return id_map(llama([&] { return familia::copia(h_.get()); }));
+        return detail::adopta<id_map>([&] { return familia::copia(h_.get()); });
     }
 
     /** The handle, still owned by this map (null once moved from or released). */
@@ -2030,10 +2025,7 @@ public:
             throw stream_error("an id map's ids and values differ in number");
         if (!detail::ascendentes_y_unicos(l.arr_u32.front()))
             throw stream_error("an id map's ids are not ascending and unique");
-        const detail::vigia g;
-        id_map r(familia::lee(&l));
-        g.fin();
-        return r;
+        return detail::adopta<id_map>([&] { return familia::lee(&l); });
     }
 
     /** C source text that rebuilds the map: the id and value definitions and
@@ -2056,9 +2048,10 @@ public:
     static std::string to_c_header(const std::string &name) {
         detail::exige_identificador(name);
         std::string texto;
-        const detail::vigia g;
-        familia::escribe_h(&texto, name.c_str());
-        g.fin();
+        llama([&] {
+            familia::escribe_h(&texto, name.c_str());
+            return 0;
+        });
         return texto;
     }
 
@@ -2071,18 +2064,12 @@ public:
 
 private:
     template <class F>
-    auto llama(F f) const {
-        const detail::vigia g;
-        auto r = f();
-        g.fin();
-        return r;
+    static auto llama(F f) {
+        return detail::llama(f);
     }
     template <class F>
     void llama_propio(F f) {
-        if (h_.get() == nullptr) h_.reset(familia::crea());
-        const detail::vigia g;
-        f(h_.get());
-        g.fin();
+        detail::llama_propio(h_, &familia::crea, f);
     }
     // The id's position, or size() when absent.
     uint32_t posicion(uint32_t id) const {
