@@ -55,4 +55,14 @@ void voassert_instala_manejador(voassert_fnc_manejador manejador, void *contexto
     actual = manejador != nullptr ? Manejador{manejador, contexto} : Manejador{manejador_por_defecto, nullptr};
 }
 
+void voassert_dame_manejador(voassert_fnc_manejador *manejador, void **contexto) {
+    Manejador m;
+    {
+        std::lock_guard<std::mutex> guarda(cerrojo);
+        m = actual;
+    }
+    if (manejador != nullptr) *manejador = m.funcion;
+    if (contexto != nullptr) *contexto = m.contexto;
+}
+
 }  // extern "C"

@@ -87,6 +87,18 @@ VORN_API const char *voassert_dame_funcion_llamada(void);
 VORN_API void voassert_manejador_aborta(const char *expresion, const char *fuente, ULong linea,
                                         const char *mensaje, void *contexto);
 
+/**
+ * @brief The handler that receives reports now, and its context.
+ *
+ * With no handler installed, the default one itself is given, with a null
+ * context: what is given can always be called, or installed again with
+ * voassert_instala_manejador to restore it. Reports nothing.
+ *
+ * @param manejador Receives the handler; may be null.
+ * @param contexto Receives its context; may be null.
+ */
+VORN_API void voassert_dame_manejador(voassert_fnc_manejador *manejador, void **contexto);
+
 VTIPOS_C_FIN
 
 #endif /* VOASSERT_H */

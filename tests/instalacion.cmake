@@ -4,7 +4,7 @@
 # C compiler's defaults (Debian's links "as needed", so that program names
 # libveldo alone). Then moves the prefix and builds against it again.
 # Arguments: -DBUILD=<build dir> -DFUENTES=<source dir> -DDESTINO=<scratch dir>
-#            -DCC=<C compiler> -DPKGCONFIG=<pkg-config>
+#            -DCC=<C compiler> -DCXX=<C++ compiler> -DPKGCONFIG=<pkg-config>
 file(REMOVE_RECURSE ${DESTINO})
 
 function(ejecuta)
@@ -50,6 +50,8 @@ separate_arguments(demo_fuentes)
 list(TRANSFORM demo_fuentes PREPEND ${FUENTES}/examples/)
 
 por_cmake(${FUENTES}/examples veldo_demo ${prefijo})
+# The same project builds the C++ demo over veldo.hpp.
+ejecuta(${DESTINO}/cmake_veldo_demo/veldo_demo_hpp)
 por_cmake(${FUENTES}/tests/consumidor solo_aulonord ${prefijo})
 por_pkgconfig(${prefijo} demo_pkgconfig -std=c99 -Wall -Wextra -Wpedantic -Werror ${demo_fuentes})
 por_pkgconfig(${prefijo} solo_aulonord_pkgconfig ${FUENTES}/tests/consumidor/solo_aulonord.c)
@@ -58,3 +60,9 @@ por_pkgconfig(${prefijo} solo_aulonord_pkgconfig ${FUENTES}/tests/consumidor/sol
 set(movido ${DESTINO}/movido)
 file(RENAME ${prefijo} ${movido})
 por_pkgconfig(${movido} solo_aulonord_movido ${FUENTES}/tests/consumidor/solo_aulonord.c)
+
+# The C++ layer through pkg-config, with the C++ compiler's defaults but the
+# language standard, which the header needs at C++17 at least (clang 14's
+# default is C++14).
+set(CC ${CXX})
+por_pkgconfig(${movido} demo_hpp_pkgconfig -std=c++17 ${FUENTES}/examples/demo_hpp.cpp)

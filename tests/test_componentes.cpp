@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -46,6 +47,41 @@ TEST(Voassert, ElManejadorInstaladoRecibeCadaCampo) {
     EXPECT_EQ(visto.linea, 0xFFFFFFFFu);
     EXPECT_TRUE(visto.con_mensaje);
     EXPECT_EQ(visto.mensaje, "\xBFpor qu\xE9?");
+}
+
+TEST(Voassert, DameManejadorDaElInstaladoOElPorDefecto) {
+    int contexto = 0;
+    const voassert_fnc_manejador propio = [](const char *, const char *, ULong, const char *, void *c) {
+        ++*static_cast<int *>(c);
+    };
+    voassert_instala_manejador(nullptr, nullptr);
+    voassert_fnc_manejador por_defecto = nullptr;
+    void *ctx_defecto = &contexto;
+    voassert_dame_manejador(&por_defecto, &ctx_defecto);
+    ASSERT_NE(por_defecto, nullptr);
+    EXPECT_EQ(ctx_defecto, nullptr);
+
+    voassert_instala_manejador(propio, &contexto);
+    voassert_fnc_manejador dado = nullptr;
+    void *ctx = nullptr;
+    voassert_dame_manejador(&dado, &ctx);
+    EXPECT_EQ(dado, propio);
+    EXPECT_EQ(ctx, &contexto);
+    voassert_dame_manejador(nullptr, nullptr);  // either address may be null
+
+    // What was given, installed again, writes what the default writes.
+    const auto escrito = [] {
+        testing::internal::CaptureStderr();
+        error_interno("x", "t (VELDO.DLL)", 3, 0);
+        return testing::internal::GetCapturedStderr();
+    };
+    voassert_instala_manejador(nullptr, nullptr);
+    const std::string del_defecto = escrito();
+    voassert_instala_manejador(por_defecto, ctx_defecto);
+    EXPECT_EQ(escrito(), del_defecto);
+    EXPECT_FALSE(del_defecto.empty());
+    voassert_instala_manejador(nullptr, nullptr);
+    EXPECT_EQ(contexto, 0);
 }
 
 TEST(Voassert, InstalarYNotificarDesdeVariosHilos) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything in release, installs it into build/release/stage, builds
-# the examples against that installation and runs the demo.
+# the examples against that installation and runs the C and C++ demos.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,3 +11,4 @@ cmake --install build/release --prefix build/release/stage
 cmake -S examples -B build/release/examples -G Ninja -DCMAKE_PREFIX_PATH="$PWD/build/release/stage"
 cmake --build build/release/examples
 build/release/examples/veldo_demo
+build/release/examples/veldo_demo_hpp

@@ -1,0 +1,370 @@
+// The C++ layer's cost over the bare C calls it wraps, beside the standard
+// containers. Two kinds of benchmark:
+// - "hpp_*" rows, one per implementation (the layer, the bare C calls, the
+//   standard peer), which the suite's ratio table sets side by side;
+// - "hpp_paired/*" rows, which time blocks of the same probes through the C
+//   call and through the layer alternately in one loop and report the
+//   ratio of each pair: its median and its 10th and 90th percentiles
+//   (counters ratio_med, ratio_p10, ratio_p90), on the thread's CPU time.
+// Probes come at random from a table of 2^16, half present, half absent.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "ratios.h"
+#include "veldo.hpp"
+
+namespace {
+
+constexpr std::size_t kSondas = std::size_t{1} << 16;
+
+std::vector<uint32_t> numeros_distintos(std::size_t n, uint32_t semilla) {
+    std::mt19937 azar(semilla);
+    std::unordered_set<uint32_t> vistos;
+    std::vector<uint32_t> v;
+    while (v.size() < n) {
+        const auto x = static_cast<uint32_t>(azar());
+        if (vistos.insert(x).second) v.push_back(x);
+    }
+    return v;
+}
+
+// Half of the probes from `presentes`, half absent from it, shuffled.
+std::vector<uint32_t> sondas_u32(const std::vector<uint32_t> &presentes) {
+    const std::unordered_set<uint32_t> hay(presentes.begin(), presentes.end());
+    std::mt19937 azar(11);
+    std::vector<uint32_t> s;
+    while (s.size() < kSondas) {
+        if (s.size() % 2 == 0) {
+            s.push_back(presentes[azar() % presentes.size()]);
+        } else {
+            const auto x = static_cast<uint32_t>(azar());
+            if (hay.count(x) == 0) s.push_back(x);
+        }
+    }
+    std::shuffle(s.begin(), s.end(), azar);
+    return s;
+}
+
+std::string palabra(uint32_t x) {
+    std::string p = "w";
+    return p += std::to_string(x);
+}
+
+// One fixture per family and size, built once and shared by its rows.
+struct Numeros {
+    std::vector<uint32_t> valores, sondas, presentes;
+    veldo::u32_set conjunto;
+    std::set<uint32_t> estandar;
+    veldo::id_map<uint32_t> mapa;
+    veldo::id_map<double> mapa_d;
+    std::map<uint32_t, uint32_t> mapa_estandar;
+    veldo::sorted_items<uint32_t> items;
+
+    explicit Numeros(std::size_t n) : valores(numeros_distintos(n, 5)) {
+        std::vector<uint32_t> ordenados(valores);
+        std::sort(ordenados.begin(), ordenados.end());
+        for (uint32_t v : ordenados) {
+            conjunto.insert(v);
+            estandar.insert(v);
+            mapa.insert({v, v ^ 0x5555u});
+            mapa_d.insert({v, v * 0.5});
+            mapa_estandar.emplace(v, v ^ 0x5555u);
+            items.insert(v);
+        }
+        sondas = sondas_u32(valores);
+        std::mt19937 azar(12);
+        for (std::size_t i = 0; i < kSondas; ++i) presentes.push_back(valores[azar() % valores.size()]);
+    }
+    static Numeros &de(std::size_t n) {
+        static std::map<std::size_t, std::unique_ptr<Numeros>> hechos;
+        auto &f = hechos[n];
+        if (!f) f = std::make_unique<Numeros>(n);
+        return *f;
+    }
+};
+
+struct Cadenas {
+    std::vector<std::string> sondas;
+    veldo::string_set conjunto;
+    std::set<std::string> estandar;
+
+    explicit Cadenas(std::size_t n) {
+        const auto valores = numeros_distintos(n, 6);
+        std::vector<std::string> palabras;
+        for (uint32_t v : valores) palabras.push_back(palabra(v));
+        std::sort(palabras.begin(), palabras.end());
+        for (const auto &p : palabras) {
+            conjunto.insert(p);
+            estandar.insert(p);
+        }
+        for (uint32_t s : sondas_u32(valores)) sondas.push_back(palabra(s));
+    }
+    static Cadenas &de(std::size_t n) {
+        static std::map<std::size_t, std::unique_ptr<Cadenas>> hechas;
+        auto &f = hechas[n];
+        if (!f) f = std::make_unique<Cadenas>(n);
+        return *f;
+    }
+};
+
+// --- Lookups, one row per implementation. -------------------------------------
+
+const std::vector<uint32_t> &sondas_de(const Numeros &f, bool solo_presentes) {
+    return solo_presentes ? f.presentes : f.sondas;
+}
+const std::vector<std::string> &sondas_de(const Cadenas &f, bool) { return f.sondas; }
+
+template <class Fixture, class Busca>
+void busca_cada(benchmark::State &estado, Busca busca, bool solo_presentes = false) {
+    auto &f = Fixture::de(static_cast<std::size_t>(estado.range(0)));
+    const auto &sondas = sondas_de(f, solo_presentes);
+    std::size_t i = 0, hallados = 0;
+    for (auto _ : estado) hallados += busca(f, sondas[i++ & (kSondas - 1)]);
+    benchmark::DoNotOptimize(hallados);
+    estado.SetItemsProcessed(estado.iterations());
+}
+
+// The lookups compared, each as the layer, as the bare C calls a careful
+// caller writes, and as the standard peer.
+struct Consultas {
+    static std::size_t set_hpp(Numeros &f, uint32_t k) { return f.conjunto.contains(k); }
+    static std::size_t set_c(Numeros &f, uint32_t k) { return aulonord_existe_valor(f.conjunto.c_handle(), k) != FALSO; }
+    static std::size_t set_std(Numeros &f, uint32_t k) { return f.estandar.count(k); }
+
+    // A view is copied to the layer's stack buffer; a std::string is passed as it is.
+    static std::size_t cadena_hpp(Cadenas &f, const std::string &k) { return f.conjunto.contains(std::string_view(k)); }
+    static std::size_t cadena_hpp_string(Cadenas &f, const std::string &k) { return f.conjunto.contains(k); }
+    static std::size_t cadena_c(Cadenas &f, const std::string &k) {
+        return acadorde_existe(f.conjunto.c_handle(), k.c_str(), nullptr) != FALSO;
+    }
+    static std::size_t cadena_std(Cadenas &f, const std::string &k) { return f.estandar.count(k); }
+
+    // at() by present ids only (an absent one throws, in every implementation).
+    static std::size_t at_hpp(Numeros &f, uint32_t k) { return f.mapa.at(k); }
+    static std::size_t at_c(Numeros &f, uint32_t k) { return auloorid_get_id(f.mapa.c_handle(), k); }
+    static std::size_t at_std(Numeros &f, uint32_t k) { return f.mapa_estandar.at(k); }
+    // What a C caller writes for an id that may be absent without a report,
+    // as the layer does: the search, then the value at its position.
+    static std::size_t at_c_sin_reporte(Numeros &f, uint32_t k) {
+        ULong pos = 0;
+        return auloorid_existe_id(f.mapa.c_handle(), k, &pos) != FALSO ? auloorid_get_pos(f.mapa.c_handle(), pos) : 0;
+    }
+    static std::size_t contains_map_hpp(Numeros &f, uint32_t k) { return f.mapa.contains(k); }
+    static std::size_t contains_map_c(Numeros &f, uint32_t k) {
+        return auloorid_existe_id(f.mapa.c_handle(), k, nullptr) != FALSO;
+    }
+    static std::size_t double_hpp(Numeros &f, uint32_t k) { return f.mapa_d.count(k); }
+    static std::size_t double_c(Numeros &f, uint32_t k) { return adouorid_existe_id(f.mapa_d.c_handle(), k, nullptr) != FALSO; }
+    static std::size_t items_hpp(Numeros &f, uint32_t k) { return f.items.contains(k); }
+    static std::size_t items_c(Numeros &f, uint32_t k) {
+        ULong pos = 0;
+        return apunorde_nousar_existe_elemento(f.items.c_handle(), &k, &pos) != FALSO;
+    }
+};
+
+// --- Iteration over every element. ---------------------------------------------
+
+struct Recorridos {
+    static uint64_t set_hpp(Numeros &f) {
+        uint64_t s = 0;
+        for (uint32_t v : f.conjunto) s += v;
+        return s;
+    }
+    static uint64_t set_c(Numeros &f) {
+        const aulonord_t *h = f.conjunto.c_handle();
+        uint64_t s = 0;
+        const ULong n = aulonord_num_valores(h);
+        for (ULong p = 0; p < n; ++p) s += aulonord_get_valor(h, p);
+        return s;
+    }
+    static uint64_t set_std(Numeros &f) {
+        uint64_t s = 0;
+        for (uint32_t v : f.estandar) s += v;
+        return s;
+    }
+    static uint64_t map_hpp(Numeros &f) {
+        uint64_t s = 0;
+        for (const auto &[id, v] : f.mapa) s += id ^ v;
+        return s;
+    }
+    static uint64_t map_c(Numeros &f) {
+        const auloorid_t *h = f.mapa.c_handle();
+        uint64_t s = 0;
+        const ULong n = auloorid_numelems(h);
+        for (ULong p = 0; p < n; ++p) s += auloorid_id(h, p) ^ auloorid_get_pos(h, p);
+        return s;
+    }
+    static uint64_t map_std(Numeros &f) {
+        uint64_t s = 0;
+        for (const auto &[id, v] : f.mapa_estandar) s += id ^ v;
+        return s;
+    }
+    static uint64_t cadena_hpp(Cadenas &f) {
+        uint64_t s = 0;
+        for (std::string_view v : f.conjunto) s += v.size();
+        return s;
+    }
+    static uint64_t cadena_c(Cadenas &f) {
+        const acadorde_t *h = f.conjunto.c_handle();
+        uint64_t s = 0;
+        const ULong n = acadorde_numelems(h);
+        for (ULong p = 0; p < n; ++p) s += std::strlen(acadorde_get(h, p));
+        return s;
+    }
+    static uint64_t cadena_std(Cadenas &f) {
+        uint64_t s = 0;
+        for (const auto &v : f.estandar) s += v.size();
+        return s;
+    }
+};
+
+template <class Fixture, class Recorre>
+void recorre_todo(benchmark::State &estado, Recorre recorre) {
+    auto &f = Fixture::de(static_cast<std::size_t>(estado.range(0)));
+    for (auto _ : estado) benchmark::DoNotOptimize(recorre(f));
+    estado.SetItemsProcessed(estado.iterations() * estado.range(0));
+}
+
+// --- Paired ratios: the layer's time over the C calls', pair by pair. ----------
+
+// The thread's own CPU time: a pair is not skewed by the time another
+// process takes the CPU from this one.
+double segundos_de_cpu() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void pon_cocientes(benchmark::State &estado, std::vector<double> &cocientes) {
+    if (cocientes.empty()) return;
+    std::sort(cocientes.begin(), cocientes.end());
+    const auto en = [&](double q) { return cocientes[static_cast<std::size_t>(q * static_cast<double>(cocientes.size() - 1))]; };
+    estado.counters["ratio_med"] = en(0.5);
+    estado.counters["ratio_p10"] = en(0.1);
+    estado.counters["ratio_p90"] = en(0.9);
+}
+
+// Each iteration times one block of probes through C, then the same block
+// through the layer (the order swapping every iteration), and keeps the ratio.
+template <class Fixture, class C, class Hpp>
+void pares_busqueda(benchmark::State &estado, C c, Hpp hpp, bool solo_presentes = false) {
+    auto &f = Fixture::de(static_cast<std::size_t>(estado.range(0)));
+    const auto &sondas = sondas_de(f, solo_presentes);
+    constexpr std::size_t kBloque = 2048;
+    std::vector<double> cocientes;
+    std::size_t inicio = 0, hallados = 0;
+    bool c_primero = true;
+    for (auto _ : estado) {
+        const auto bloque = [&](auto busca) {
+            const double t0 = segundos_de_cpu();
+            for (std::size_t i = 0; i < kBloque; ++i) hallados += busca(f, sondas[(inicio + i) & (kSondas - 1)]);
+            return segundos_de_cpu() - t0;
+        };
+        double tc, th;
+        if (c_primero) {
+            tc = bloque(c);
+            th = bloque(hpp);
+        } else {
+            th = bloque(hpp);
+            tc = bloque(c);
+        }
+        c_primero = !c_primero;
+        inicio += kBloque;
+        cocientes.push_back(th / tc);
+    }
+    benchmark::DoNotOptimize(hallados);
+    pon_cocientes(estado, cocientes);
+}
+
+template <class Fixture, class C, class Hpp>
+void pares_recorrido(benchmark::State &estado, C c, Hpp hpp) {
+    auto &f = Fixture::de(static_cast<std::size_t>(estado.range(0)));
+    std::vector<double> cocientes;
+    bool c_primero = true;
+    for (auto _ : estado) {
+        const auto vez = [&](auto recorre) {
+            const double t0 = segundos_de_cpu();
+            benchmark::DoNotOptimize(recorre(f));
+            return segundos_de_cpu() - t0;
+        };
+        double tc, th;
+        if (c_primero) {
+            tc = vez(c);
+            th = vez(hpp);
+        } else {
+            th = vez(hpp);
+            tc = vez(c);
+        }
+        c_primero = !c_primero;
+        cocientes.push_back(th / tc);
+    }
+    pon_cocientes(estado, cocientes);
+}
+
+#define VELDO_HPP_FILA(op, impl, fn, ...) \
+    ratios::registra(op, impl, [](benchmark::State &e) { fn; }, {__VA_ARGS__})
+
+void registra() {
+    using Q = Consultas;
+    using R = Recorridos;
+    for (const char *propia : {"veldo.hpp u32_set", "veldo.hpp string_set", "veldo.hpp id_map at",
+                               "veldo.hpp id_map contains", "veldo.hpp id_map<double>", "veldo.hpp sorted_items"})
+        ratios::propia(propia);
+    VELDO_HPP_FILA("hpp_contains_u32", "veldo.hpp u32_set", busca_cada<Numeros>(e, Q::set_hpp), 1000, 1000000);
+    VELDO_HPP_FILA("hpp_contains_u32", "aulonord C", busca_cada<Numeros>(e, Q::set_c), 1000, 1000000);
+    VELDO_HPP_FILA("hpp_contains_u32", "std::set", busca_cada<Numeros>(e, Q::set_std), 1000, 1000000);
+    VELDO_HPP_FILA("hpp_contains_str", "veldo.hpp string_set", busca_cada<Cadenas>(e, Q::cadena_hpp), 1000, 1000000);
+    VELDO_HPP_FILA("hpp_contains_str", "acadorde C", busca_cada<Cadenas>(e, Q::cadena_c), 1000, 1000000);
+    VELDO_HPP_FILA("hpp_contains_str", "std::set", busca_cada<Cadenas>(e, Q::cadena_std), 1000, 1000000);
+    VELDO_HPP_FILA("hpp_map_at", "veldo.hpp id_map at", busca_cada<Numeros>(e, Q::at_hpp, true), 1000, 1000000);
+    VELDO_HPP_FILA("hpp_map_at", "auloorid C", busca_cada<Numeros>(e, Q::at_c, true), 1000, 1000000);
+    VELDO_HPP_FILA("hpp_map_at", "std::map", busca_cada<Numeros>(e, Q::at_std, true), 1000, 1000000);
+    VELDO_HPP_FILA("hpp_map_contains", "veldo.hpp id_map contains", busca_cada<Numeros>(e, Q::contains_map_hpp), 1000000);
+    VELDO_HPP_FILA("hpp_map_contains", "auloorid C", busca_cada<Numeros>(e, Q::contains_map_c), 1000000);
+    VELDO_HPP_FILA("hpp_map_double", "veldo.hpp id_map<double>", busca_cada<Numeros>(e, Q::double_hpp), 1000000);
+    VELDO_HPP_FILA("hpp_map_double", "adouorid C", busca_cada<Numeros>(e, Q::double_c), 1000000);
+    VELDO_HPP_FILA("hpp_items", "veldo.hpp sorted_items", busca_cada<Numeros>(e, Q::items_hpp), 1000000);
+    VELDO_HPP_FILA("hpp_items", "apunorde C", busca_cada<Numeros>(e, Q::items_c), 1000000);
+    VELDO_HPP_FILA("hpp_iterate_u32", "veldo.hpp u32_set", recorre_todo<Numeros>(e, R::set_hpp), 1000000);
+    VELDO_HPP_FILA("hpp_iterate_u32", "aulonord C", recorre_todo<Numeros>(e, R::set_c), 1000000);
+    VELDO_HPP_FILA("hpp_iterate_u32", "std::set", recorre_todo<Numeros>(e, R::set_std), 1000000);
+    VELDO_HPP_FILA("hpp_iterate_map", "veldo.hpp id_map at", recorre_todo<Numeros>(e, R::map_hpp), 1000000);
+    VELDO_HPP_FILA("hpp_iterate_map", "auloorid C", recorre_todo<Numeros>(e, R::map_c), 1000000);
+    VELDO_HPP_FILA("hpp_iterate_map", "std::map", recorre_todo<Numeros>(e, R::map_std), 1000000);
+    VELDO_HPP_FILA("hpp_iterate_str", "veldo.hpp string_set", recorre_todo<Cadenas>(e, R::cadena_hpp), 1000000);
+    VELDO_HPP_FILA("hpp_iterate_str", "acadorde C", recorre_todo<Cadenas>(e, R::cadena_c), 1000000);
+    VELDO_HPP_FILA("hpp_iterate_str", "std::set", recorre_todo<Cadenas>(e, R::cadena_std), 1000000);
+
+    VELDO_HPP_FILA("hpp_paired", "u32_set contains", (pares_busqueda<Numeros>(e, Q::set_c, Q::set_hpp)), 1000, 1000000);
+    VELDO_HPP_FILA("hpp_paired", "string_set contains", (pares_busqueda<Cadenas>(e, Q::cadena_c, Q::cadena_hpp)), 1000,
+                   1000000);
+    VELDO_HPP_FILA("hpp_paired", "string_set contains, std::string key",
+                   (pares_busqueda<Cadenas>(e, Q::cadena_c, Q::cadena_hpp_string)), 1000, 1000000);
+    VELDO_HPP_FILA("hpp_paired", "id_map at", (pares_busqueda<Numeros>(e, Q::at_c, Q::at_hpp, true)), 1000, 1000000);
+    VELDO_HPP_FILA("hpp_paired", "id_map at, C without report",
+                   (pares_busqueda<Numeros>(e, Q::at_c_sin_reporte, Q::at_hpp, true)), 1000, 1000000);
+    VELDO_HPP_FILA("hpp_paired", "id_map contains", (pares_busqueda<Numeros>(e, Q::contains_map_c, Q::contains_map_hpp)),
+                   1000000);
+    VELDO_HPP_FILA("hpp_paired", "id_map<double> count", (pares_busqueda<Numeros>(e, Q::double_c, Q::double_hpp)),
+                   1000000);
+    VELDO_HPP_FILA("hpp_paired", "sorted_items contains", (pares_busqueda<Numeros>(e, Q::items_c, Q::items_hpp)), 1000000);
+    VELDO_HPP_FILA("hpp_paired", "u32_set iterate", (pares_recorrido<Numeros>(e, R::set_c, R::set_hpp)), 1000000);
+    VELDO_HPP_FILA("hpp_paired", "id_map iterate", (pares_recorrido<Numeros>(e, R::map_c, R::map_hpp)), 1000000);
+    VELDO_HPP_FILA("hpp_paired", "string_set iterate", (pares_recorrido<Cadenas>(e, R::cadena_c, R::cadena_hpp)),
+                   1000000);
+}
+
+const bool registrado = ratios::agrega(registra);
+
+}  // namespace

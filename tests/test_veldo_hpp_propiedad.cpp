@@ -1,0 +1,311 @@
+// Who owns what in the C++ layer: a counting element through sorted_items
+// and id_list, with copies and serializers that throw, and the streams of
+// id_list and id_map, malformed ones included.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "veldo.hpp"
+
+namespace {
+
+// An element that counts its constructions, copies and destructions, and
+// whose copy constructor throws once `copias_hasta_fallo` copies have been
+// made.
+struct Contado {
+    static inline int construidos = 0, copiados = 0, destruidos = 0;
+    static inline int copias_hasta_fallo = -1;  // -1: never throws
+
+    int valor;
+    explicit Contado(int v) : valor(v) { ++construidos; }
+    Contado(const Contado &o) : valor(o.valor) {
+        if (copias_hasta_fallo == 0) throw std::runtime_error("copy refused");
+        if (copias_hasta_fallo > 0) --copias_hasta_fallo;
+        ++construidos;
+        ++copiados;
+    }
+    Contado(Contado &&o) noexcept : valor(o.valor) { ++construidos; }
+    Contado &operator=(const Contado &) = default;
+    ~Contado() { ++destruidos; }
+    bool operator<(const Contado &o) const { return valor < o.valor; }
+    bool operator==(const Contado &o) const { return valor == o.valor; }
+
+    static int vivos() { return construidos - destruidos; }
+};
+
+class Propiedad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Contado::construidos = Contado::copiados = Contado::destruidos = 0;
+        Contado::copias_hasta_fallo = -1;
+    }
+    void TearDown() override {
+        EXPECT_EQ(Contado::vivos(), 0) << "leaked or freed twice";
+        EXPECT_TRUE(reportes_.reports().empty()) << reportes_.reports().front().expression;
+    }
+    veldo::report_capture reportes_;
+};
+
+std::vector<int> valores(const veldo::sorted_items<Contado> &s) {
+    std::vector<int> v;
+    for (const Contado &c : s) v.push_back(c.valor);
+    return v;
+}
+std::vector<int> valores(const veldo::id_list<Contado> &l) {
+    std::vector<int> v;
+    for (const Contado &c : l) v.push_back(c.valor);
+    return v;
+}
+
+TEST_F(Propiedad, SortedItemsCopiaUnaVezGuardaLoMovidoYLiberaCadaElemento) {
+    {
+        veldo::sorted_items<Contado> s;
+        const Contado tres(3);
+        EXPECT_TRUE(s.insert(tres).second);
+        EXPECT_EQ(Contado::copiados, 1);
+        EXPECT_TRUE(s.insert(Contado(1)).second);
+        EXPECT_EQ(Contado::copiados, 1);  // moved in
+        // A present item is refused before any copy is made.
+        EXPECT_FALSE(s.insert(tres).second);
+        EXPECT_EQ(Contado::copiados, 1);
+        EXPECT_TRUE(s.emplace(2).second);
+        EXPECT_EQ(valores(s), (std::vector<int>{1, 2, 3}));
+        EXPECT_EQ(Contado::vivos(), 4);  // three held and `tres`
+        EXPECT_EQ(s.erase(Contado(2)), 1u);
+        EXPECT_EQ(Contado::vivos(), 3);
+        s.clear();
+        EXPECT_EQ(Contado::vivos(), 1);
+        s.insert(Contado(5));
+        s.insert(Contado(4));
+    }
+    EXPECT_EQ(Contado::vivos(), 0);
+}
+
+TEST_F(Propiedad, SortedItemsUnaCopiaQueLanzaNoDejaNadaAMedias) {
+    veldo::sorted_items<Contado> s;
+    for (int v = 0; v < 8; ++v) s.insert(Contado(v));
+    const int vivos = Contado::vivos();
+
+    Contado::copias_hasta_fallo = 0;
+    const Contado nuevo(100);
+    EXPECT_THROW(s.insert(nuevo), std::runtime_error);
+    EXPECT_EQ(s.size(), 8u);
+
+    // copy() through the C copy call: the fifth copy throws inside it.
+    Contado::copias_hasta_fallo = 4;
+    EXPECT_THROW((void)s.copy(), std::runtime_error);
+    EXPECT_EQ(Contado::vivos(), vivos + 1);
+    EXPECT_EQ(valores(s), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+
+    Contado::copias_hasta_fallo = -1;
+    const auto c = s.copy();
+    EXPECT_TRUE(c == s);
+    EXPECT_EQ(Contado::vivos(), 2 * vivos + 1);
+}
+
+TEST_F(Propiedad, SortedItemsBuscaPorClaveDeOtroTipo) {
+    struct Registro {
+        int clave;
+        std::string nombre;
+        bool operator<(const Registro &o) const { return clave / 10 < o.clave / 10 || (clave / 10 == o.clave / 10 && clave < o.clave); }
+    };
+    const veldo::sorted_items<Registro> s{{31, "c"}, {12, "a"}, {15, "b"}, {44, "d"}};
+    // By decade: several match; find_first gives the lowest.
+    const auto por_decena = [](const Registro &r, int decena) { return r.clave / 10 - decena; };
+    EXPECT_EQ(s.find_first(1, por_decena)->nombre, "a");
+    EXPECT_EQ(s.find(3, por_decena)->nombre, "c");
+    EXPECT_TRUE(s.find(2, por_decena) == s.end());
+    EXPECT_TRUE(s.find_first(9, por_decena) == s.end());
+    // A comparison that holds state: the key and the comparison travel together.
+    int llamadas = 0;
+    const auto contando = [&llamadas](const Registro &r, int k) {
+        ++llamadas;
+        return r.clave - k;
+    };
+    EXPECT_EQ(s.find(44, contando)->nombre, "d");
+    EXPECT_GT(llamadas, 0);
+}
+
+TEST_F(Propiedad, IdListIdsOrdenYMovimientos) {
+    veldo::id_list<Contado> l;
+    EXPECT_EQ(l.push_back(Contado(10)), 1u);
+    EXPECT_EQ(l.push_back(Contado(20)), 2u);
+    const Contado treinta(30);
+    EXPECT_TRUE(l.insert_with_id(0xFFFFFFFFu, treinta));
+    const int copias = Contado::copiados;
+    EXPECT_FALSE(l.insert_with_id(2, treinta));  // refused: no copy, no report
+    EXPECT_EQ(Contado::copiados, copias);
+    EXPECT_EQ(l.push_back(Contado(40)), 0u);  // after 0xFFFFFFFF, the lowest free id
+    EXPECT_EQ(valores(l), (std::vector<int>{10, 20, 30, 40}));
+    EXPECT_EQ(l.id_at(2), 0xFFFFFFFFu);
+
+    l.move(3, 0);
+    EXPECT_EQ(valores(l), (std::vector<int>{40, 10, 20, 30}));
+    l.move(1, 1);  // onto a gap next to the element: nothing moves, no report
+    l.move(1, 2);
+    EXPECT_EQ(valores(l), (std::vector<int>{40, 10, 20, 30}));
+    EXPECT_THROW(l.move(4, 0), std::out_of_range);
+    EXPECT_THROW(l.move(0, 5), std::out_of_range);
+    EXPECT_THROW((void)l.at(4), std::out_of_range);
+
+    ASSERT_NE(l.find_id(1), nullptr);
+    l.find_id(1)->valor = 11;  // changed in place
+    EXPECT_EQ(l[1].valor, 11);
+    EXPECT_EQ(l.find_id(7), nullptr);
+    EXPECT_EQ(l.erase_id(7), 0u);
+    EXPECT_EQ(l.erase_id(2), 1u);
+    EXPECT_EQ(valores(l), (std::vector<int>{40, 11, 30}));
+    EXPECT_EQ(Contado::vivos(), 4);  // three held and `treinta`
+    l.clear();
+    EXPECT_EQ(l.push_back(Contado(1)), 1u);
+}
+
+TEST_F(Propiedad, IdListCopiasQueLanzanNoDejanNadaAMedias) {
+    veldo::id_list<Contado> l;
+    for (int v = 0; v < 6; ++v) l.push_back(Contado(v));
+    l.move(5, 0);
+    const int vivos = Contado::vivos();
+
+    Contado::copias_hasta_fallo = 0;
+    const Contado otro(9);
+    EXPECT_THROW(l.push_back(otro), std::runtime_error);
+    EXPECT_THROW(l.insert_with_id(50, otro), std::runtime_error);
+    Contado::copias_hasta_fallo = 3;
+    EXPECT_THROW((void)l.copy(), std::runtime_error);
+    EXPECT_EQ(Contado::vivos(), vivos + 1);
+    EXPECT_EQ(l.size(), 6u);
+    EXPECT_FALSE(l.contains_id(50));
+
+    Contado::copias_hasta_fallo = -1;
+    const auto c = l.copy();
+    EXPECT_TRUE(c == l);
+    EXPECT_EQ(valores(c), (std::vector<int>{5, 0, 1, 2, 3, 4}));
+    EXPECT_EQ(c.id_at(0), 6u);
+}
+
+void escribe(std::ostream &o, const Contado &c) { o << c.valor << ' '; }
+Contado lee(std::istream &i) {
+    int v = 0;
+    if (!(i >> v) || i.get() != ' ') throw veldo::stream_error("no element");
+    return Contado(v);
+}
+
+TEST_F(Propiedad, IdListGuardaYCargaConLosMismosIdsYOrden) {
+    veldo::id_list<Contado> l;
+    for (int v = 0; v < 5; ++v) l.push_back(Contado(v * 7));
+    l.insert_with_id(0, Contado(-1));
+    l.move(0, 6);
+    l.erase_id(3);
+    std::stringstream flujo;
+    l.save(flujo, escribe);
+    const auto cargada = veldo::id_list<Contado>::load(flujo, lee);
+    EXPECT_TRUE(cargada == l);
+    for (std::size_t p = 0; p < l.size(); ++p) EXPECT_EQ(cargada.id_at(p), l.id_at(p));
+
+    // An empty list, and a moved-from one, save as an empty list.
+    veldo::id_list<Contado> vacia;
+    std::stringstream f2;
+    vacia.save(f2, escribe);
+    EXPECT_TRUE(veldo::id_list<Contado>::load(f2, lee).empty());
+}
+
+TEST_F(Propiedad, IdListSerializadoresQueLanzanYFlujosMalFormados) {
+    veldo::id_list<Contado> l;
+    for (int v = 0; v < 5; ++v) l.push_back(Contado(v));
+    const int vivos = Contado::vivos();
+
+    int escritos = 0;
+    std::stringstream a_medias;
+    EXPECT_THROW(l.save(a_medias,
+                        [&](std::ostream &o, const Contado &c) {
+                            if (++escritos == 3) throw std::runtime_error("disk full");
+                            escribe(o, c);
+                        }),
+                 std::runtime_error);
+    EXPECT_EQ(escritos, 3);  // nothing is serialized after the failure
+    EXPECT_EQ(valores(l), (std::vector<int>{0, 1, 2, 3, 4}));
+
+    std::stringstream entero;
+    l.save(entero, escribe);
+    const std::string bytes = entero.str();
+    int leidos = 0;
+    std::stringstream f(bytes);
+    EXPECT_THROW((void)veldo::id_list<Contado>::load(f,
+                                                     [&](std::istream &i) {
+                                                         if (++leidos == 4) throw std::runtime_error("bad element");
+                                                         return lee(i);
+                                                     }),
+                 std::runtime_error);
+    EXPECT_EQ(Contado::vivos(), vivos);
+
+    // Cut short, another version, a repeated id, an order that is no
+    // permutation: stream_error, and the library never sees them.
+    const auto falla = [&](std::string b) {
+        std::stringstream s(b);
+        EXPECT_THROW((void)veldo::id_list<Contado>::load(s, lee), veldo::stream_error);
+        EXPECT_EQ(Contado::vivos(), vivos);
+    };
+    for (std::size_t corte : {std::size_t{0}, std::size_t{3}, bytes.size() / 2, bytes.size() - 1}) falla(bytes.substr(0, corte));
+    std::string otra_version = bytes;
+    otra_version[0] = 2;
+    falla(otra_version);
+    std::string orden_roto = bytes;
+    orden_roto[orden_roto.size() - 4] = 9;  // last id of the user order
+    falla(orden_roto);
+    std::string repetido = bytes;
+    // The second record's id (after version, count, record 0 and its
+    // element "0 ", then the record's version byte) made equal to the first.
+    const std::size_t segundo = 1 + 4 + (1 + 4 + 2) + 1;
+    repetido[segundo] = 1;
+    falla(repetido);
+}
+
+TEST_F(Propiedad, IdMapGuardaYCargaBitABit) {
+    const double nan_con_carga = [] {
+        uint64_t b = 0xFFF4000000001234u;
+        double d;
+        std::memcpy(&d, &b, sizeof d);
+        return d;
+    }();
+    veldo::id_map<double> m{{0, -0.0}, {7, nan_con_carga}, {0xFFFFFFFFu, std::numeric_limits<double>::infinity()},
+                            {5, std::numeric_limits<double>::denorm_min()}};
+    std::stringstream f;
+    m.save(f);
+    const auto cargado = veldo::id_map<double>::load(f);
+    ASSERT_EQ(cargado.size(), 4u);
+    for (std::size_t p = 0; p < m.size(); ++p) {
+        const auto a = m.begin()[static_cast<std::ptrdiff_t>(p)];
+        const auto b = cargado.begin()[static_cast<std::ptrdiff_t>(p)];
+        EXPECT_EQ(a.first, b.first);
+        EXPECT_EQ(std::memcmp(&a.second, &b.second, sizeof(double)), 0);
+    }
+    // == is std::map's: a NaN equals nothing, -0.0 equals 0.0.
+    EXPECT_FALSE(cargado == m);
+    veldo::id_map<double> ceros{{1, 0.0}};
+    EXPECT_TRUE(ceros == (veldo::id_map<double>{{1, -0.0}}));
+
+    veldo::id_map<uint32_t> u{{3, 0xFFFFFFFFu}, {1, 0}};
+    std::stringstream fu;
+    u.save(fu);
+    const std::string bytes = fu.str();
+    EXPECT_TRUE(veldo::id_map<uint32_t>::load(fu) == u);
+    const auto falla = [](std::string b) {
+        std::stringstream s(b);
+        EXPECT_THROW((void)veldo::id_map<uint32_t>::load(s), veldo::stream_error);
+    };
+    falla(bytes.substr(0, bytes.size() - 1));
+    std::string desordenado = bytes;
+    std::swap(desordenado[5], desordenado[9]);  // ids 1, 3 become 3, 1
+    falla(desordenado);
+    std::string cuentas = bytes;
+    cuentas[13] = 1;  // one value for two ids
+    falla(cuentas.substr(0, cuentas.size() - 4));
+}
+
+}  // namespace
