@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite: g++ release, clang (with the fuzzer),
 # g++ with the address and undefined-behaviour sanitizers, and the 64-bit
-# Windows DLL cross-built with mingw-w64, its tests run under Wine.
+# Windows DLL cross-built with mingw-w64, its tests run under Wine; then the
+# whole suite again under clang's thread sanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,3 +11,5 @@ for preset in release clang debug-asan mingw; do
   echo "=== ${preset}"
   cmake --workflow --preset "${preset}"
 done
+echo "=== tsan"
+cmake --workflow --preset tsan
