@@ -1,7 +1,5 @@
 #include "voassert.h"
 
-#include <cinttypes>
-#include <cstdio>
 #include <mutex>
 #include <string>
 
@@ -16,13 +14,11 @@ struct Manejador {
 
 void manejador_por_defecto(const char *expresion, const char *fuente, ULong linea, const char *mensaje,
                            void *) {
-    char cabeza[64];
-    std::snprintf(cabeza, sizeof cabeza, ", line %" PRIu32, linea);
     std::string texto = "voassert: failed check \"";
     texto += expresion != nullptr ? expresion : "";
     texto += "\" in ";
     texto += fuente != nullptr ? fuente : "?";
-    texto += cabeza;
+    texto += ", line " + std::to_string(linea);
     if (mensaje != nullptr) {
         texto += ": ";
         texto += mensaje;

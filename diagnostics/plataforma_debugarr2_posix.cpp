@@ -67,8 +67,9 @@ bool abre_bloque_sistema(const char *nombre, Bloque *bloque) {
 void cierra_bloque(const Bloque &bloque) { munmap(bloque.vista, kTamanyoBloque); }
 
 void escribe_depurador_sistema(const char *texto) {
-    std::fputs(texto, stderr);
-    std::fflush(stderr);
+    // Nothing is left to tell a failure to.
+    (void)std::fputs(texto, stderr);
+    (void)std::fflush(stderr);
 }
 
 namespace {
@@ -112,7 +113,7 @@ void pasa_al_anterior(int senal, siginfo_t *info, void *contexto) {
         por_defecto.sa_handler = SIG_DFL;
         sigemptyset(&por_defecto.sa_mask);
         sigaction(senal, &por_defecto, nullptr);
-        if (!es_un_fallo(info)) raise(senal);
+        if (!es_un_fallo(info)) (void)raise(senal);
         return;
     }
     anterior.sa_handler(senal);
