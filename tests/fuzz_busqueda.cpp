@@ -23,24 +23,10 @@
 #include <vector>
 
 #include "arrcomun.h"
+#include "modo_prueba.h"
 #include "voassert.h"
 
-#if defined(_WIN32)
-#include <windows.h>
-#endif
-
 namespace {
-
-void modo_prueba(bool activo) {
-#if defined(_WIN32)
-    SetEnvironmentVariableA("ENPRUEBA", activo ? "1" : nullptr);
-#else
-    if (activo)
-        setenv("ENPRUEBA", "1", 1);
-    else
-        unsetenv("ENPRUEBA");
-#endif
-}
 
 struct Reporte {
     std::string expresion;
@@ -151,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tamanyo) {
     const uint8_t banderas = datos[0];
     const booleano_t admite = (banderas & 0x10) != 0 ? booleano_t{2} : ((banderas & 1) != 0 ? CIERTO : FALSO);
     const bool con_encontrado = (banderas & 4) == 0;
-    modo_prueba((banderas & 2) != 0);
+    entorno_modo_prueba((banderas & 2) != 0);
     voassert_instala_manejador(recoge, nullptr);
 
     std::vector<ULong> v;

@@ -19,6 +19,7 @@
 #include "acadorde.h"
 #include "acadordeu.h"
 #include "apunorde.h"
+#include "bloque_de_prueba.h"
 #include "debugarr2.h"
 #include "debugarr2_interno.h"
 #include "plataforma_debugarr2.h"
@@ -47,21 +48,6 @@ const std::string kNoValido = "\r\nArray apunorde no v\xE1lido.\r\n";
 const std::vector<std::string> kErrorDeBloque = {"\r\n(debugarr2) Error en memoria compartida '",
                                                  "MemComp_VornTools_serializa_num_elems", "'.\r\n"};
 
-int id_del_proceso() {
-#if defined(_WIN32)
-    return static_cast<int>(GetCurrentProcessId());
-#else
-    return static_cast<int>(getpid());
-#endif
-}
-
-void borra_bloque(const std::string &nombre) {
-#if defined(_WIN32)
-    (void)nombre;  // a mapping goes with its last handle
-#else
-    shm_unlink(("/" + nombre).c_str());
-#endif
-}
 
 // A page that cannot be read or written.
 class PaginaSinAcceso {
@@ -170,7 +156,7 @@ class Publicador : public ConReportes {
 protected:
     void SetUp() override {
         ConReportes::SetUp();
-        nombre_de_prueba = "veldo_prueba_debugarr2_" + std::to_string(id_del_proceso());
+        nombre_de_prueba = nombre_de_bloque_propio("veldo_prueba_debugarr2_");
         borra_bloque(nombre_de_prueba);
         debugarr2_olvida_bloque();
         mensajes.clear();

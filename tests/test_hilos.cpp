@@ -19,17 +19,11 @@
 #include "apunorid.h"
 #include "auloorid.h"
 #include "aulonord.h"
+#include "bloque_de_prueba.h"
 #include "debugarr2.h"
 #include "debugarr2_interno.h"
 #include "plataforma_debugarr2.h"
 #include "voassert.h"
-
-#if defined(_WIN32)
-#include <windows.h>
-#else
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -55,21 +49,6 @@ void anota(const char *, const char *, ULong, const char *mensaje, void *context
     ++(contexto == &contexto_a ? t_visto.por_a : t_visto.por_b);
     if (mensaje == nullptr) return;
     ++(std::string(mensaje).rfind(t_marca, 0) == 0 ? t_visto.con_mensaje_propio : t_visto.con_mensaje_ajeno);
-}
-
-std::string nombre_del_bloque() {
-#if defined(_WIN32)
-    return "veldo_prueba_hilos_" + std::to_string(GetCurrentProcessId());
-#else
-    return "veldo_prueba_hilos_" + std::to_string(getpid());
-#endif
-}
-void borra_bloque(const std::string &nombre) {
-#if defined(_WIN32)
-    (void)nombre;  // a mapping goes with its last handle
-#else
-    shm_unlink(("/" + nombre).c_str());
-#endif
 }
 
 // The block of this test, not the real one, which other programs read.
@@ -177,7 +156,7 @@ void trabaja(int hilo, Resultado &r) {
 }
 
 TEST(Hilos, CadaUnoConLoSuyoMientrasElAnfitrionCambiaDeManejador) {
-    g_nombre = nombre_del_bloque();
+    g_nombre = nombre_de_bloque_propio("veldo_prueba_hilos_");
     borra_bloque(g_nombre);
     debugarr2_olvida_bloque();
     plat::pon_apertura_de_prueba(abre);
