@@ -3,6 +3,11 @@
 // publishes its counts: under the thread sanitizer, no data race; and on
 // every build, no report lost and each report delivered on the thread
 // that made it, about that thread's own strings.
+//
+// In the tsan preset the components' library is built with the sanitizer
+// too, so both sides of every call between the libraries are watched. What
+// it cannot watch is another process: a viewer reading the block while a
+// thread here writes it.
 #include <gtest/gtest.h>
 
 #include <array>
