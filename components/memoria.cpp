@@ -11,7 +11,7 @@ namespace {
 
 [[noreturn]] void sin_memoria(std::size_t bytes) {
     char texto[96];
-    std::snprintf(texto, sizeof texto, "vornmem: out of memory allocating %zu bytes\n", bytes);
+    (void)std::snprintf(texto, sizeof texto, "vornmem: out of memory allocating %zu bytes\n", bytes);
     plataforma::escribe_error(texto);
     std::abort();
 }

@@ -14,8 +14,9 @@
 namespace plataforma {
 
 void escribe_error(const char *texto) {
-    std::fputs(texto, stderr);
-    std::fflush(stderr);
+    // Nothing is left to tell a failure to.
+    (void)std::fputs(texto, stderr);
+    (void)std::fflush(stderr);
 }
 
 void escribe_depurador(const char *texto) {

@@ -92,7 +92,10 @@ template <class Politica, bool kPrefijo, class C>
 comparac_t compara_hasta(const C *a, const C *b) {
     for (;; ++a, ++b) {
         if (kPrefijo && *b == C{}) return comparac_IGUALES;
-        const auto x = Politica::aplica(unidad(*a));
+        // The analyser runs past the end of a string: it does not know that
+        // a nonzero unit never folds to zero, so equal units end both
+        // strings together.
+        const auto x = Politica::aplica(unidad(*a));  // NOLINT(clang-analyzer-core.CallAndMessage)
         const auto y = Politica::aplica(unidad(*b));
         if (x != y) return x < y ? comparac_PRIMERO_MENOR : comparac_PRIMERO_MAYOR;
         if (*b == C{}) return comparac_IGUALES;

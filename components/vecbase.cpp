@@ -10,7 +10,6 @@
 // thing: a bad handle or position reads 0, 0.0 or null and changes nothing.
 #include "vecbase.h"
 
-#include <cinttypes>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -203,6 +202,7 @@ A *crea(ULong n, ULong reserva = 0) {
     using Rasgos = RasgosDe<typename A::Elem>;
     if (!VERIFICA(n <= ARR_MAX_ELEMS)) n = 0;
     if (reserva > kReservaMaxima) reserva = kReservaMaxima;
+    // cppcheck-suppress legacyUninitvar ; placement new of a value-initialized record
     A *h = new (memoria::reserva(sizeof(A))) A{};
     h->tipo = A::kTipo;
     h->num = 0;
@@ -433,7 +433,7 @@ void describe(std::string &linea, const char *cadena) {
         const auto byte = static_cast<unsigned char>(*c);
         if (byte < 0x20 || byte == 0x7F || byte == '"' || byte == '\\') {
             char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(byte));
+            (void)std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(byte));
             linea += escape;
         } else {
             linea += *c;
@@ -448,7 +448,7 @@ void describe(std::string &linea, const wchar16_t *cadena) {
         const auto unidad = static_cast<unsigned>(*c);
         if (unidad < 0x20 || unidad >= 0x7F || unidad == '"' || unidad == '\\') {
             char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04X", unidad);
+            (void)std::snprintf(escape, sizeof escape, "\\u%04X", unidad);
             linea += escape;
         } else {
             linea += static_cast<char>(unidad);
@@ -457,30 +457,26 @@ void describe(std::string &linea, const wchar16_t *cadena) {
     linea += '"';
 }
 
-void describe(std::string &linea, ULong valor) {
-    char texto[16];
-    std::snprintf(texto, sizeof texto, "%" PRIu32, valor);
-    linea += texto;
-}
+void describe(std::string &linea, ULong valor) { linea += std::to_string(valor); }
 
 void describe(std::string &linea, double valor) {
     char texto[40];
-    std::snprintf(texto, sizeof texto, "%.17g", valor);
+    (void)std::snprintf(texto, sizeof texto, "%.17g", valor);
     linea += texto;
 }
 
 void describe(std::string &linea, const void *puntero) {
     char texto[40];
-    std::snprintf(texto, sizeof texto, "%p", puntero);
+    (void)std::snprintf(texto, sizeof texto, "%p", puntero);
     linea += texto;
 }
 
 template <class A>
 ULong vuelca(const A *h, const char *nombre) {
     const ULong num_elems = h->num;
-    char cabecera[96];
-    std::snprintf(cabecera, sizeof cabecera, "vecbase: array %s, %" PRIu32 " elements\n", nombre, num_elems);
-    plataforma::escribe_depurador(cabecera);
+    const std::string cabecera =
+        std::string("vecbase: array ") + nombre + ", " + std::to_string(num_elems) + " elements\n";
+    plataforma::escribe_depurador(cabecera.c_str());
     std::string linea;
     for (ULong i = 0; i < num_elems; ++i) {
         linea = "  [";

@@ -5,7 +5,8 @@
 extern "C" {
 
 void *cambtipo_nousar_unsigned_long_a_ptr(ULong valor) {
-    return reinterpret_cast<void *>(static_cast<std::uintptr_t>(valor));
+    // The conversion is this function's purpose.
+    return reinterpret_cast<void *>(static_cast<std::uintptr_t>(valor));  // NOLINT(performance-no-int-to-ptr)
 }
 
 ULong cambtipo_nousar_ptr_a_unsigned_long(const void *valor) {

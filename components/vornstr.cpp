@@ -93,7 +93,7 @@ char *nousar_formatea(const char *formato, ...) {
     }
     const auto bytes = static_cast<std::size_t>(longitud) + 1;
     auto *texto = static_cast<char *>(memoria::reserva(bytes));
-    std::vsnprintf(texto, bytes, formato, valores);
+    (void)std::vsnprintf(texto, bytes, formato, valores);  // its length was measured above
     va_end(valores);
     return texto;
 }

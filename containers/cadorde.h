@@ -40,6 +40,8 @@ struct Registro {
 template <class C>
 struct Funciones;
 
+// CAR and ARR are type names, which cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define CADORDE_FUNCIONES(CAR, ARR, SUF, COMPARA_DISTINGUE, COMPARA, IGUALES_DISTINGUE, IGUALES, ENTRECOMILLADA)       \
     template <>                                                                                                       \
     struct Funciones<CAR> {                                                                                           \
@@ -62,6 +64,7 @@ struct Funciones;
         static Iguales igualdad(bool distingue) { return distingue ? IGUALES_DISTINGUE : IGUALES; }                  \
         static char *entrecomillada(const CAR *s) { return ENTRECOMILLADA(s); }                                      \
     };
+// NOLINTEND(bugprone-macro-parentheses)
 
 CADORDE_FUNCIONES(char, arr_cadena_t, CADENA, cad_cadenas_compara_distinguiendo_may_y_min, cad_cadenas_compara,
                   cad_cadenas_iguales, cad_cadenas_iguales_may_o_min, utilagco_dame_cadena_entrecomillada)

@@ -182,7 +182,9 @@ struct Orid {
 
     template <class T>
     static T *elige_direccion(bool si, T *a, T *b) {
-        return reinterpret_cast<T *>(
+        // The choice is made on the addresses as numbers, without a branch;
+        // the result is always one of the two pointers given.
+        return reinterpret_cast<T *>(  // NOLINT(performance-no-int-to-ptr)
             elige(si, reinterpret_cast<std::uintptr_t>(a), reinterpret_cast<std::uintptr_t>(b)));
     }
 

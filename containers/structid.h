@@ -27,7 +27,10 @@ inline constexpr const char *kFuente = "structid (VELDO.DLL)";
 
 // Record not null, then element not null.
 inline bool valida(const structid_t *structid, Donde donde = AQUI) {
-    return VERIFICA_NO_NULO_EN(structid, donde) && VERIFICA_NO_NULO_EN(structid->puntero, donde);
+    // The analyser loses that the first check, false for a null record,
+    // cuts the second short.
+    return VERIFICA_NO_NULO_EN(structid, donde) &&
+           VERIFICA_NO_NULO_EN(structid->puntero, donde);  // NOLINT(clang-analyzer-core.NullDereference)
 }
 
 // The element, which the record keeps.

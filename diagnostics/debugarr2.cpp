@@ -27,10 +27,13 @@ constexpr Familia kApunorde{"\r\nArray apunorde es NULL.\r\n", "\r\nArray apunor
 // and kept for the life of the process.
 std::atomic<Bloque *> bloque_del_proceso{nullptr};
 
+// Relaxed atomic stores: each is the plain store that it compiles to, but
+// publications from several threads at once are then no data race, only
+// one overwriting another.
 void escribe_palabras(ULong *vista, ULong cuenta) {
-    vista[0] = cuenta;
-    vista[1] = 0;
-    vista[2] = 0;
+    std::atomic_ref<ULong>(vista[0]).store(cuenta, std::memory_order_relaxed);
+    std::atomic_ref<ULong>(vista[1]).store(0, std::memory_order_relaxed);
+    std::atomic_ref<ULong>(vista[2]).store(0, std::memory_order_relaxed);
 }
 
 // The cached block, or the one this call opens (and resets). Two first

@@ -6,6 +6,13 @@
 
 #include "vtipos.h"
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstddef>
+#endif
+
 namespace plataforma_debugarr2 {
 
 // The one block that every publisher writes and the viewer reads.
@@ -61,5 +68,17 @@ using FncAbreBloque = bool (*)(const char *nombre, Bloque *bloque);
 using FncEscribeDepurador = void (*)(const char *texto);
 FncAbreBloque pon_apertura_de_prueba(FncAbreBloque apertura);
 FncEscribeDepurador pon_depurador_de_prueba(FncEscribeDepurador depurador);
+
+#if !defined(_WIN32)
+// The system calls with which abre_bloque_sistema sizes and maps the block
+// on POSIX systems, which a test may replace to make one of them fail. Each
+// null member gives the system's call back; the calls replaced are returned.
+struct LlamadasBloque {
+    int (*fstat)(int fd, struct stat *estado);
+    int (*ftruncate)(int fd, off_t tamanyo);
+    void *(*mmap)(void *direccion, std::size_t tamanyo, int proteccion, int opciones, int fd, off_t desplazamiento);
+};
+LlamadasBloque pon_llamadas_de_prueba(LlamadasBloque llamadas);
+#endif
 
 }  // namespace plataforma_debugarr2

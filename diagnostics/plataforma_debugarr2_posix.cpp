@@ -36,6 +36,7 @@
 #include <cxxabi.h>
 #include <mutex>
 #include <string>
+#include <type_traits>
 
 namespace plataforma_debugarr2 {
 
@@ -43,7 +44,22 @@ namespace {
 
 constexpr std::size_t kTamanyoBloque = 3 * sizeof(ULong);
 
+// The calls that size and map the block: the system's, or a test's.
+std::atomic<int (*)(int, struct stat *)> llamada_fstat{::fstat};
+std::atomic<int (*)(int, off_t)> llamada_ftruncate{::ftruncate};
+std::atomic<void *(*)(void *, std::size_t, int, int, int, off_t)> llamada_mmap{::mmap};
+
+template <class F>
+F cambia(std::atomic<F> &llamada, std::type_identity_t<F> nueva, std::type_identity_t<F> del_sistema) {
+    return llamada.exchange(nueva != nullptr ? nueva : del_sistema);
+}
+
 }  // namespace
+
+LlamadasBloque pon_llamadas_de_prueba(LlamadasBloque llamadas) {
+    return {cambia(llamada_fstat, llamadas.fstat, ::fstat), cambia(llamada_ftruncate, llamadas.ftruncate, ::ftruncate),
+            cambia(llamada_mmap, llamadas.mmap, ::mmap)};
+}
 
 bool abre_bloque_sistema(const char *nombre, Bloque *bloque) {
     const std::string ruta = std::string("/") + nombre;
@@ -53,10 +69,12 @@ bool abre_bloque_sistema(const char *nombre, Bloque *bloque) {
     // A new object is empty; one that exists keeps its size when it is
     // large enough, so that nothing another process wrote is cut.
     struct stat estado;
-    const bool con_tamanyo = fstat(fd, &estado) == 0 &&
+    const bool con_tamanyo = llamada_fstat.load()(fd, &estado) == 0 &&
                              (static_cast<std::size_t>(estado.st_size) >= kTamanyoBloque ||
-                              ftruncate(fd, static_cast<off_t>(kTamanyoBloque)) == 0);
-    void *vista = con_tamanyo ? mmap(nullptr, kTamanyoBloque, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0) : MAP_FAILED;
+                              llamada_ftruncate.load()(fd, static_cast<off_t>(kTamanyoBloque)) == 0);
+    void *vista = con_tamanyo
+                      ? llamada_mmap.load()(nullptr, kTamanyoBloque, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
+                      : MAP_FAILED;
     close(fd);  // the mapping keeps the object
     if (vista == MAP_FAILED) return false;
     bloque->mapeo = nullptr;
@@ -67,8 +85,9 @@ bool abre_bloque_sistema(const char *nombre, Bloque *bloque) {
 void cierra_bloque(const Bloque &bloque) { munmap(bloque.vista, kTamanyoBloque); }
 
 void escribe_depurador_sistema(const char *texto) {
-    std::fputs(texto, stderr);
-    std::fflush(stderr);
+    // Nothing is left to tell a failure to.
+    (void)std::fputs(texto, stderr);
+    (void)std::fflush(stderr);
 }
 
 namespace {
@@ -112,7 +131,7 @@ void pasa_al_anterior(int senal, siginfo_t *info, void *contexto) {
         por_defecto.sa_handler = SIG_DFL;
         sigemptyset(&por_defecto.sa_mask);
         sigaction(senal, &por_defecto, nullptr);
-        if (!es_un_fallo(info)) raise(senal);
+        if (!es_un_fallo(info)) (void)raise(senal);
         return;
     }
     anterior.sa_handler(senal);

@@ -15,9 +15,10 @@ namespace cuentas_de_prueba {
 
 using plataforma_debugarr2::cuenta_protegida;
 
-// Set just before and just after the point where a count faults.
-inline volatile int antes_del_fallo;
-inline volatile int tras_el_fallo;
+// Set just before and just after the point where a count faults; atomic,
+// since several threads count at once.
+inline std::atomic<int> antes_del_fallo;
+inline std::atomic<int> tras_el_fallo;
 
 inline ULong lee_palabra(const void *c) {
     antes_del_fallo = 1;

@@ -12,21 +12,7 @@
 
 #include "voassert.h"
 
-#if defined(_WIN32)
-#include <windows.h>
-#endif
-
-// Defines or removes ENPRUEBA, the test-mode flag, in the process environment.
-inline void entorno_modo_prueba(bool activo) {
-#if defined(_WIN32)
-    SetEnvironmentVariableA("ENPRUEBA", activo ? "1" : nullptr);
-#else
-    if (activo)
-        setenv("ENPRUEBA", "1", 1);
-    else
-        unsetenv("ENPRUEBA");
-#endif
-}
+#include "modo_prueba.h"
 
 // A report as the handler received it. The line takes no part in equality:
 // tests that care about it read it from the reports they take.

@@ -133,6 +133,19 @@ TEST_F(Vornmem, UsosIndebidosSeInforman) {
     EXPECT_EQ(vornspy_nousar_asigna_doble_puntero(&nulo), nullptr);
 }
 
+// A block that vornmem did not allocate is reported and left alone, leaked
+// rather than freed: the caller's variable is cleared and the memory stays
+// as it was. (Freeing this one, on the stack, would abort the process.)
+TEST_F(Vornmem, UnBloqueAjenoSeInformaYNoSeLibera) {
+    alignas(std::max_align_t) unsigned char zona[64];
+    std::memset(zona, 0x5A, sizeof zona);
+    void *bloque = zona + 32;
+    vornspy_nousar_free_pp(&bloque, 8);
+    espera({R("cabecera->marca == MARCA_VORNMEM", kVornmem)});
+    EXPECT_EQ(bloque, nullptr);
+    for (unsigned char byte : zona) ASSERT_EQ(byte, 0x5A);
+}
+
 TEST_F(Vornmem, AsignarTraspasaYVaciaLaVariable) {
     int x = 0;
     void *variable = &x;

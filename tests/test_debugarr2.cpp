@@ -19,6 +19,7 @@
 #include "acadorde.h"
 #include "acadordeu.h"
 #include "apunorde.h"
+#include "bloque_de_prueba.h"
 #include "debugarr2.h"
 #include "debugarr2_interno.h"
 #include "plataforma_debugarr2.h"
@@ -27,8 +28,10 @@
 #if defined(_WIN32)
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 extern char **environ;
@@ -45,21 +48,6 @@ const std::string kNoValido = "\r\nArray apunorde no v\xE1lido.\r\n";
 const std::vector<std::string> kErrorDeBloque = {"\r\n(debugarr2) Error en memoria compartida '",
                                                  "MemComp_VornTools_serializa_num_elems", "'.\r\n"};
 
-int id_del_proceso() {
-#if defined(_WIN32)
-    return static_cast<int>(GetCurrentProcessId());
-#else
-    return static_cast<int>(getpid());
-#endif
-}
-
-void borra_bloque(const std::string &nombre) {
-#if defined(_WIN32)
-    (void)nombre;  // a mapping goes with its last handle
-#else
-    shm_unlink(("/" + nombre).c_str());
-#endif
-}
 
 // A page that cannot be read or written.
 class PaginaSinAcceso {
@@ -168,7 +156,7 @@ class Publicador : public ConReportes {
 protected:
     void SetUp() override {
         ConReportes::SetUp();
-        nombre_de_prueba = "veldo_prueba_debugarr2_" + std::to_string(id_del_proceso());
+        nombre_de_prueba = nombre_de_bloque_propio("veldo_prueba_debugarr2_");
         borra_bloque(nombre_de_prueba);
         debugarr2_olvida_bloque();
         mensajes.clear();
@@ -403,5 +391,35 @@ TEST_F(Visor, OpcionDesconocida) {
     EXPECT_EQ(ejecuta(visor(), {"--no-such-option"}).estado, 1);
     EXPECT_EQ(ejecuta(visor(), {"--interval", "0"}).estado, 1);
 }
+
+#if !defined(_WIN32)
+// A block shorter than its three words (one that its creator has not sized
+// yet), and one that cannot be mapped (here a directory stands where the
+// object would be): the viewer reads no count from either, ends with 2 and
+// leaves them as they were.
+TEST_F(Visor, UnBloqueCortoOQueNoSePuedeMapearNoDaCuenta) {
+    const std::string ruta = "/" + nombre_de_prueba;
+    const int fd = shm_open(ruta.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    const ULong siete = 7;
+    ASSERT_EQ(pwrite(fd, &siete, sizeof siete, 0), static_cast<ssize_t>(sizeof siete));
+    ASSERT_EQ(ftruncate(fd, 11), 0);
+    Salida salida = ejecuta(visor(), {"--block", nombre_de_prueba});
+    EXPECT_EQ(salida.estado, 2);
+    EXPECT_EQ(salida.texto.find("Count"), std::string::npos) << salida.texto;
+    struct stat estado;
+    ASSERT_EQ(fstat(fd, &estado), 0);
+    EXPECT_EQ(estado.st_size, 11);
+    close(fd);
+    shm_unlink(ruta.c_str());
+
+    const std::string directorio = "/dev/shm" + ruta;
+    ASSERT_EQ(mkdir(directorio.c_str(), 0700), 0);
+    salida = ejecuta(visor(), {"--block", nombre_de_prueba});
+    EXPECT_EQ(rmdir(directorio.c_str()), 0);
+    EXPECT_EQ(salida.estado, 2);
+    EXPECT_EQ(salida.texto.find("Count"), std::string::npos) << salida.texto;
+}
+#endif
 
 }  // namespace

@@ -2,6 +2,7 @@
 // call, the shared block and the debugger output channel.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -146,6 +148,10 @@ constexpr int kGuardaYaInstalada = 77;
 constexpr const char *kEnUnProcesoNuevo = "VELDO_PRUEBA_EN_UN_PROCESO_NUEVO";
 
 void anterior(int, siginfo_t *, void *) { _exit(kLoVioElAnterior); }
+void anterior_simple(int) { _exit(kLoVioElAnterior); }
+
+// What SIGSEGV did in the child before the guard came.
+enum class Anterior { con_siginfo, simple, por_defecto, ignorada };
 
 // Runs the current test again, alone, in a new copy of this program, where
 // no guard has been installed yet; its verdict is this test's.
@@ -171,15 +177,18 @@ void repite_en_un_proceso_nuevo() {
 // installed earlier (the tests run in one process) would stand behind the
 // child's handler, not before it: then the test runs again in a new process
 // and nothing is given here.
-std::optional<int> en_un_hijo(void (*caso)(), bool con_manejador_propio = true) {
+std::optional<int> en_un_hijo(void (*caso)(), Anterior antes = Anterior::con_siginfo) {
     const pid_t hijo = fork();
     if (hijo == 0) {
         struct sigaction propio {};
-        if (con_manejador_propio) {
+        switch (antes) {
+        case Anterior::con_siginfo:
             propio.sa_sigaction = anterior;
             propio.sa_flags = SA_SIGINFO;
-        } else {
-            propio.sa_handler = SIG_DFL;
+            break;
+        case Anterior::simple: propio.sa_handler = anterior_simple; break;
+        case Anterior::por_defecto: propio.sa_handler = SIG_DFL; break;
+        case Anterior::ignorada: propio.sa_handler = SIG_IGN; break;
         }
         sigemptyset(&propio.sa_mask);
         sigaction(SIGSEGV, &propio, nullptr);
@@ -259,10 +268,31 @@ TEST(GuardaYSenalesAjenas, TrasLasGuardasUnFalloDelMismoHiloPasaAlAnterior) {
 // Without a handler before it, an unguarded fault ends the process as it
 // would without the guard.
 TEST(GuardaYSenalesAjenas, SinManejadorAnteriorUnFalloTerminaElProceso) {
-    const auto estado = en_un_hijo(falla_sin_guarda, false);
+    const auto estado = en_un_hijo(falla_sin_guarda, Anterior::por_defecto);
     if (!estado) return;
     ASSERT_TRUE(WIFSIGNALED(*estado)) << *estado;
     EXPECT_EQ(WTERMSIG(*estado), SIGSEGV);
+}
+
+// A handler before it without SA_SIGINFO gets the signal in its own form.
+TEST(GuardaYSenalesAjenas, UnManejadorSimpleAnteriorRecibeElFallo) {
+    espera_que_lo_vio_el_anterior(en_un_hijo(falla_sin_guarda, Anterior::simple));
+}
+
+// With SIGSEGV ignored before it, a SIGSEGV sent stays ignored (the child
+// goes on to its end), while a fault takes the default action, as the
+// system does for an ignored fault.
+void segv_enviado_sin_guarda() { pthread_kill(pthread_self(), SIGSEGV); }
+
+TEST(GuardaYSenalesAjenas, IgnoradaAntesUnSegvEnviadoSigueIgnoradoYUnFalloTerminaElProceso) {
+    const auto enviado = en_un_hijo(segv_enviado_sin_guarda, Anterior::ignorada);
+    if (!enviado) return;
+    ASSERT_TRUE(WIFEXITED(*enviado)) << *enviado;
+    EXPECT_EQ(WEXITSTATUS(*enviado), 0);
+    const auto fallo = en_un_hijo(falla_sin_guarda, Anterior::ignorada);
+    if (!fallo) return;
+    ASSERT_TRUE(WIFSIGNALED(*fallo)) << *fallo;
+    EXPECT_EQ(WTERMSIG(*fallo), SIGSEGV);
 }
 
 // --- The debugger output channel -------------------------------------------
@@ -340,6 +370,57 @@ TEST_F(BloqueCompartido, UnObjetoMayorNoSeRecorta) {
     EXPECT_EQ(b.vista[0], 31u);
     cierra_bloque(b);
     EXPECT_EQ(tamanyo_del_objeto(nombre_), 4096);
+}
+
+// Each system call that sizes or maps the block failing in turn: the
+// opening fails, leaves the pair as it was and holds nothing open; once the
+// call works again, the next opening succeeds on the same object.
+int falla_fstat(int, struct stat *) {
+    errno = EIO;
+    return -1;
+}
+int falla_ftruncate(int, off_t) {
+    errno = EFBIG;
+    return -1;
+}
+void *falla_mmap(void *, std::size_t, int, int, int, off_t) {
+    errno = ENOMEM;
+    return MAP_FAILED;
+}
+
+int descriptores_abiertos() {
+    int n = 0;
+    if (DIR *d = opendir("/proc/self/fd")) {
+        while (readdir(d) != nullptr) ++n;
+        closedir(d);
+    }
+    return n;
+}
+
+TEST_F(BloqueCompartido, CadaLlamadaDelSistemaQueFallaHaceFallarLaApertura) {
+    using plataforma_debugarr2::LlamadasBloque;
+    using plataforma_debugarr2::pon_llamadas_de_prueba;
+    const LlamadasBloque casos[] = {{falla_fstat, nullptr, nullptr},
+                                    {nullptr, falla_ftruncate, nullptr},
+                                    {nullptr, nullptr, falla_mmap}};
+    for (const LlamadasBloque &caso : casos) {
+        SCOPED_TRACE(caso.fstat != nullptr ? "fstat" : (caso.ftruncate != nullptr ? "ftruncate" : "mmap"));
+        shm_unlink(("/" + nombre_).c_str());  // a new object, which must be sized
+        const int antes = descriptores_abiertos();
+        int marca = 0;
+        Bloque par{&marca, reinterpret_cast<ULong *>(&marca)};
+        pon_llamadas_de_prueba(caso);
+        const bool abierto = abre_bloque(nombre_.c_str(), &par);
+        pon_llamadas_de_prueba({});
+        EXPECT_FALSE(abierto);
+        EXPECT_EQ(par.mapeo, &marca);
+        EXPECT_EQ(par.vista, reinterpret_cast<ULong *>(&marca));
+        EXPECT_EQ(descriptores_abiertos(), antes);
+        ASSERT_TRUE(abre_bloque(nombre_.c_str(), &par));
+        par.vista[2] = 5;
+        EXPECT_EQ(tamanyo_del_objeto(nombre_), 12);
+        cierra_bloque(par);
+    }
 }
 
 TEST_F(BloqueCompartido, UnaAperturaFallidaDejaElParIntacto) {

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# Builds and runs the whole test suite: g++ release, clang (with the fuzzer),
-# g++ with the address and undefined-behaviour sanitizers, and the 64-bit
-# Windows DLL cross-built with mingw-w64, its tests run under Wine; then the
-# reference (docs).
+# Runs the static analysis, then builds and runs the whole test suite: g++
+# release, clang (with the fuzzer), g++ with the address and
+# undefined-behaviour sanitizers, and the 64-bit Windows DLL cross-built with
+# mingw-w64, its tests run under Wine; then the whole suite again under
+# clang's thread sanitizer, and the reference (docs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/deps.sh
+echo "=== static analysis"
+tools/analisis_estatico.sh
 for preset in release clang debug-asan mingw; do
   echo "=== ${preset}"
   cmake --workflow --preset "${preset}"
 done
+echo "=== tsan"
+cmake --workflow --preset tsan
 # The reference: fails on any undocumented declaration or export.
 echo "=== docs"
 cmake --build --preset release --target docs
