@@ -74,7 +74,8 @@ const char *exportada_en(const void *direccion) {
 _Unwind_Reason_Code anota(_Unwind_Context *contexto, void *destino) {
     auto &pila = *static_cast<Pila *>(destino);
     if (pila.n == kMaxMarcos) return _URC_END_OF_STACK;
-    pila.pcs[pila.n++] = reinterpret_cast<const void *>(_Unwind_GetIP(contexto));
+    // The unwinder gives the frame's address as an integer.
+    pila.pcs[pila.n++] = reinterpret_cast<const void *>(_Unwind_GetIP(contexto));  // NOLINT(performance-no-int-to-ptr)
     return _URC_NO_REASON;
 }
 

@@ -76,7 +76,7 @@ char *utilagco_dame_cadena_entrecomillada(const char *texto) {
     const size_t largo = std::strlen(texto);
     if (largo > kMaxLiteral) {
         std::string lista = "(const char[]){";
-        for (size_t i = 0; i < largo; ++i) anyade_byte(lista, static_cast<unsigned char>(texto[i]));
+        for (const char *p = texto; *p != '\0'; ++p) anyade_byte(lista, static_cast<unsigned char>(*p));
         lista += "0}";
         return copia(lista);
     }

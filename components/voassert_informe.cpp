@@ -1,7 +1,5 @@
 #include "voassert_informe.h"
 
-#include <cinttypes>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -76,7 +74,7 @@ void anyade_utf8(std::string &destino, const char *texto) {
 // The module's name out of its source tag: "arrcomun (VELDO.DLL)" is
 // arrcomun. A host's own tag stays whole.
 std::string modulo(const char *fuente) {
-    const std::string tag = fuente != nullptr ? fuente : "?";
+    std::string tag = fuente != nullptr ? fuente : "?";
     for (const char *sufijo : {" (VELDO.DLL)", " (VORNTOOLS.DLL)"}) {
         const std::size_t n = std::strlen(sufijo);
         if (tag.size() > n && tag.compare(tag.size() - n, n, sufijo) == 0) return tag.substr(0, tag.size() - n);
@@ -107,9 +105,7 @@ void escribe(const char *expresion, const char *fuente, ULong linea, const char 
     anyade_utf8(texto, expresion != nullptr ? expresion : "");
     texto += "\" (";
     anyade_utf8(texto, modulo(fuente).c_str());
-    char cola[32];
-    std::snprintf(cola, sizeof cola, ", line %" PRIu32 ")", linea);
-    texto += cola;
+    texto += ", line " + std::to_string(linea) + ")";
     if (mensaje != nullptr && *mensaje != '\0') {
         texto += ": ";
         anyade_utf8(texto, mensaje);
