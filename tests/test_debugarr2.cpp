@@ -27,6 +27,9 @@
 #if defined(_WIN32)
 #include <windows.h>
 #else
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -42,6 +45,7 @@ using Palabras = std::array<ULong, 3>;
 constexpr ULong kMarca = VELDO_ULONG_MAX;
 const std::string kNulo = "\r\nArray apunorde es NULL.\r\n";
 const std::string kNoValido = "\r\nArray apunorde no v\xE1lido.\r\n";
+const std::string kCuentaMarcada = "The last count was marked invalid: the container could not be counted.";
 const std::vector<std::string> kErrorDeBloque = {"\r\n(debugarr2) Error en memoria compartida '",
                                                  "MemComp_VornTools_serializa_num_elems", "'.\r\n"};
 
@@ -393,15 +397,106 @@ TEST_F(Visor, MuestraLaCuentaPublicadaYLaMarca) {
     mensajes.clear();
     salida = ejecuta(visor(), {"--block", nombre_de_prueba});
     EXPECT_EQ(salida.estado, 0);
-    EXPECT_EQ(salida.texto,
-              "No count published since the block was opened, or the last count was marked invalid.\n");
+    EXPECT_EQ(salida.texto, kCuentaMarcada + "\n");
     // The viewer changed nothing.
     EXPECT_EQ(lee(), (Palabras{kMarca, 0, 0}));
 }
 
-TEST_F(Visor, OpcionDesconocida) {
+TEST_F(Visor, AyudaYOpcionDesconocida) {
+    const Salida ayuda = ejecuta(visor(), {"--help"});
+    EXPECT_EQ(ayuda.estado, 0);
+    EXPECT_EQ(ayuda.texto.rfind("usage: veldo-view [--watch]", 0), 0u) << ayuda.texto;
     EXPECT_EQ(ejecuta(visor(), {"--no-such-option"}).estado, 1);
     EXPECT_EQ(ejecuta(visor(), {"--interval", "0"}).estado, 1);
 }
+
+#if !defined(_WIN32)
+// A block that exists but that its creator has not sized yet holds no count.
+// (A Windows mapping has its size from the moment it exists.)
+TEST_F(Visor, BloqueSinEscribirTodavia) {
+    const int fd = shm_open(("/" + nombre_de_prueba).c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    const Salida salida = ejecuta(visor(), {"--block", nombre_de_prueba});
+    EXPECT_EQ(salida.estado, 0);
+    EXPECT_EQ(salida.texto,
+              "The block " + nombre_de_prueba + " exists, but no process has written a count into it yet.\n");
+}
+
+// The viewer in --watch mode, as a second process whose lines are read as
+// they come.
+class Vigilante {
+public:
+    explicit Vigilante(const std::string &bloque) {
+        if (pipe(tubo_) != 0) return;
+        posix_spawn_file_actions_t acciones;
+        posix_spawn_file_actions_init(&acciones);
+        posix_spawn_file_actions_adddup2(&acciones, tubo_[1], 1);
+        posix_spawn_file_actions_addclose(&acciones, tubo_[0]);
+        posix_spawn_file_actions_addclose(&acciones, tubo_[1]);
+        std::vector<std::string> todos{visor(), "--watch", "--interval", "5", "--block", bloque};
+        std::vector<char *> argv;
+        for (std::string &a : todos) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&hijo_, argv[0], &acciones, nullptr, argv.data(), environ) != 0) hijo_ = -1;
+        posix_spawn_file_actions_destroy(&acciones);
+        close(tubo_[1]);
+    }
+    ~Vigilante() {
+        if (hijo_ > 0) {
+            kill(hijo_, SIGTERM);
+            waitpid(hijo_, nullptr, 0);
+        }
+        close(tubo_[0]);
+    }
+    Vigilante(const Vigilante &) = delete;
+    Vigilante &operator=(const Vigilante &) = delete;
+
+    // The next line it prints, without its end; "(nothing)" when none comes
+    // within ten seconds.
+    std::string linea() {
+        for (;;) {
+            const auto fin = leido_.find('\n');
+            if (fin != std::string::npos) {
+                std::string una = leido_.substr(0, fin);
+                leido_.erase(0, fin + 1);
+                return una;
+            }
+            pollfd espera{tubo_[0], POLLIN, 0};
+            char trozo[256];
+            ssize_t leidos = 0;
+            if (poll(&espera, 1, 10000) <= 0 || (leidos = read(tubo_[0], trozo, sizeof trozo)) <= 0)
+                return "(nothing)";
+            leido_.append(trozo, static_cast<size_t>(leidos));
+        }
+    }
+
+private:
+    int tubo_[2] = {-1, -1};
+    pid_t hijo_ = -1;
+    std::string leido_;
+};
+
+// Each change is one line, in order: counts, a marked count, and the block
+// going away. (The block is made before the viewer starts: while a
+// publisher makes it, a reader may catch it half made.)
+TEST_F(Visor, VigilaYMuestraCadaCambio) {
+    debugarr2_serializa_num_elems_apunorde(array_de(5));
+    Vigilante vigilante(nombre_de_prueba);
+    EXPECT_EQ(vigilante.linea(), "Count: 5");
+    debugarr2_serializa_num_elems_apunorde(array_de(7));
+    EXPECT_EQ(vigilante.linea(), "Count: 7");
+    PaginaSinAcceso pagina;
+    debugarr2_serializa_num_elems_apunorde(pagina.como_array());
+    EXPECT_EQ(mensajes, std::vector<std::string>{kNoValido});
+    mensajes.clear();
+    EXPECT_EQ(vigilante.linea(), kCuentaMarcada);
+    debugarr2_serializa_num_elems_apunorde(array_de(0));
+    EXPECT_EQ(vigilante.linea(), "Count: 0");
+    borra_bloque(nombre_de_prueba);
+    EXPECT_EQ(vigilante.linea(),
+              "No process has published a count yet: the block " + nombre_de_prueba + " does not exist.");
+}
+#endif
 
 }  // namespace
