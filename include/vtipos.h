@@ -35,6 +35,18 @@ typedef char16_t wchar16_t;
 typedef uint_least16_t wchar16_t;
 #endif
 
+/* A wide string literal whose elements are wchar16_t, on every platform:
+ * VTIPOS_TEXTO16("Ω") is L"Ω" on Windows, where wchar16_t is wchar_t, and
+ * u"Ω" elsewhere (in C that needs C11 or later, where u"" literals are
+ * arrays of uint_least16_t). The text is encoded as UTF-16, as the
+ * compiler reads the source. */
+#if defined(_WIN32)
+#define VTIPOS_TEXTO16_(texto) L##texto
+#else
+#define VTIPOS_TEXTO16_(texto) u##texto
+#endif
+#define VTIPOS_TEXTO16(texto) VTIPOS_TEXTO16_(texto)
+
 /* Text sink of the source-text generators: the caller's two writers, each
  * called as writer(text, context) with a narrow string and the caller's
  * context pointer unchanged. The first writes the text and ends the line,
