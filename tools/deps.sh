@@ -2,11 +2,13 @@
 # Installs the Debian packages that the build and the tests need, when any
 # is missing: the native toolchains and libraries, and the mingw-w64 cross
 # compiler with Wine for the Windows DLL and its tests; Boost and Abseil for
-# the benchmarks' peers.
+# the benchmarks' peers; dpkg-dev and lintian for the Debian packages,
+# abigail-tools for the ABI check, gdb for the pretty-printers' test.
 set -euo pipefail
 
 paquetes=(cmake ninja-build g++ gcc clang libclang-rt-14-dev libgtest-dev libbenchmark-dev pkg-config binutils unicode-data
-  g++-mingw-w64-x86-64-posix wine64 libboost-dev libabsl-dev)
+  g++-mingw-w64-x86-64-posix wine64 libboost-dev libabsl-dev
+  dpkg-dev lintian abigail-tools gdb)
 faltan=()
 for p in "${paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")

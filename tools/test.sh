@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite: g++ release, clang (with the fuzzer),
 # g++ with the address and undefined-behaviour sanitizers, and the 64-bit
-# Windows DLL cross-built with mingw-w64, its tests run under Wine.
+# Windows DLL cross-built with mingw-w64, its tests run under Wine; then the
+# Debian packages and the Windows zip made from those builds, installed and
+# used (tools/paquetes.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,3 +12,5 @@ for preset in release clang debug-asan mingw; do
   echo "=== ${preset}"
   cmake --workflow --preset "${preset}"
 done
+echo "=== packages"
+tools/paquetes.sh
