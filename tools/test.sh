@@ -2,7 +2,7 @@
 # Builds and runs the whole test suite: g++ release, clang (with the fuzzer),
 # g++ with the address and undefined-behaviour sanitizers, and the 64-bit
 # Windows DLL cross-built with mingw-w64, its tests run under Wine; then the
-# Debian packages and the Windows zip made from those builds, installed and
+# check of both libraries' ABI against abi/ (tools/abi.sh), and the Debian packages and the Windows zip made from those builds, installed and
 # used (tools/paquetes.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,5 +12,7 @@ for preset in release clang debug-asan mingw; do
   echo "=== ${preset}"
   cmake --workflow --preset "${preset}"
 done
+echo "=== abi"
+tools/abi.sh
 echo "=== packages"
 tools/paquetes.sh
