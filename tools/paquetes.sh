@@ -3,7 +3,8 @@
 # already, as tools/test.sh leaves them) and tries them as a user would:
 # - the Debian packages: lintian finds no error; installed with dpkg -i, they
 #   serve a C program built through the CMake package and through
-#   pkg-config with no path given; then they are removed again;
+#   pkg-config with no path given, and GDB prints the containers of a
+#   program with the printers it loads by itself; then they are removed;
 # - the Windows .zip: unpacked, it serves a C++ program linked statically
 #   against its import libraries and a C program built through its CMake
 #   package, both run under Wine beside the zip's DLLs.
@@ -31,6 +32,9 @@ test "$(pkg-config --variable=libdir veldo)" = /usr/lib
 cc tests/consumidor/solo_aulonord.c $(pkg-config --cflags --libs veldo) -o "$trabajo/por_pkgconfig"
 "$trabajo/por_pkgconfig"
 veldo-view --help >/dev/null
+# GDB loads the printers for the installed library by itself.
+cc -g -O0 tests/gdb_veldo.c $(pkg-config --cflags --libs veldo) -o "$trabajo/gdb_veldo"
+cmake -DGDB=gdb -DPROGRAMA="$trabajo/gdb_veldo" -DIMPRESORES= -P tests/gdb_veldo.cmake
 dpkg -r "${paquetes[@]}" >/dev/null
 for resto in /usr/lib/libveldo.so.0 /usr/include/veldo /usr/bin/veldo-view; do
   if [ -e "$resto" ]; then echo "left after removal: $resto"; exit 1; fi
