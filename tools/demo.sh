@@ -8,6 +8,6 @@ tools/deps.sh
 cmake --preset release
 cmake --build --preset release
 cmake --install build/release --prefix build/release/stage
-cmake -S examples -B build/release/examples -G Ninja -DCMAKE_PREFIX_PATH="$PWD/build/release/stage"
-cmake --build build/release/examples
-build/release/examples/veldo_demo
+cmake -S examples -B build/release/demo-instalada -G Ninja -DCMAKE_PREFIX_PATH="$PWD/build/release/stage"
+cmake --build build/release/demo-instalada
+build/release/demo-instalada/veldo_demo
