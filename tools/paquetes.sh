@@ -49,6 +49,9 @@ for f in bin/veldo.dll bin/vorntools.dll bin/veldo-view.exe lib/libveldo.dll.a l
          include/veldo/aulonord.h include/veldo/veldo_version.h lib/cmake/veldo/veldoConfig.cmake; do
   if [ ! -e "$raiz/$f" ]; then echo "not in the zip: $f"; exit 1; fi
 done
+# The zip's pkg-config file finds its prefix wherever the zip is unpacked.
+libdir_zip=$(PKG_CONFIG_PATH="$raiz/lib/pkgconfig" pkg-config --variable=libdir veldo)
+test "$(cd "$libdir_zip" && pwd -P)" = "$(cd "$raiz/lib" && pwd -P)"
 export WINEPREFIX=$fuentes/build/mingw/wine WINEDEBUG=-all
 wine=/usr/lib/wine/wine64
 cmake -DCXX=x86_64-w64-mingw32-g++-posix -DOBJDUMP=x86_64-w64-mingw32-objdump -DWINE=$wine \
