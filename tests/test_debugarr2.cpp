@@ -422,32 +422,63 @@ TEST_F(Visor, BloqueSinEscribirTodavia) {
     EXPECT_EQ(salida.texto,
               "The block " + nombre_de_prueba + " exists, but no process has written a count into it yet.\n");
 }
+#endif
 
 // The viewer in --watch mode, as a second process whose lines are read as
 // they come.
 class Vigilante {
 public:
     explicit Vigilante(const std::string &bloque) {
+        std::vector<std::string> todos{visor(), "--watch", "--interval", "5", "--block", bloque};
+#if defined(_WIN32)
+        SECURITY_ATTRIBUTES heredable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+        HANDLE escritura;
+        if (!CreatePipe(&lectura_, &escritura, &heredable, 0)) return;
+        SetHandleInformation(lectura_, HANDLE_FLAG_INHERIT, 0);
+        std::string linea;
+        for (const std::string &a : todos) linea += "\"" + a + "\" ";
+        STARTUPINFOA inicio{};
+        inicio.cb = sizeof inicio;
+        inicio.dwFlags = STARTF_USESTDHANDLES;
+        inicio.hStdOutput = escritura;
+        inicio.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+        inicio.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+        PROCESS_INFORMATION proceso{};
+        if (CreateProcessA(nullptr, linea.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &inicio, &proceso)) {
+            hijo_ = proceso.hProcess;
+            CloseHandle(proceso.hThread);
+        }
+        CloseHandle(escritura);
+#else
         if (pipe(tubo_) != 0) return;
         posix_spawn_file_actions_t acciones;
         posix_spawn_file_actions_init(&acciones);
         posix_spawn_file_actions_adddup2(&acciones, tubo_[1], 1);
         posix_spawn_file_actions_addclose(&acciones, tubo_[0]);
         posix_spawn_file_actions_addclose(&acciones, tubo_[1]);
-        std::vector<std::string> todos{visor(), "--watch", "--interval", "5", "--block", bloque};
         std::vector<char *> argv;
         for (std::string &a : todos) argv.push_back(a.data());
         argv.push_back(nullptr);
         if (posix_spawn(&hijo_, argv[0], &acciones, nullptr, argv.data(), environ) != 0) hijo_ = -1;
         posix_spawn_file_actions_destroy(&acciones);
         close(tubo_[1]);
+#endif
     }
     ~Vigilante() {
+#if defined(_WIN32)
+        if (hijo_ != nullptr) {
+            TerminateProcess(hijo_, 0);
+            WaitForSingleObject(hijo_, INFINITE);
+            CloseHandle(hijo_);
+        }
+        if (lectura_ != nullptr) CloseHandle(lectura_);
+#else
         if (hijo_ > 0) {
             kill(hijo_, SIGTERM);
             waitpid(hijo_, nullptr, 0);
         }
         close(tubo_[0]);
+#endif
     }
     Vigilante(const Vigilante &) = delete;
     Vigilante &operator=(const Vigilante &) = delete;
@@ -455,25 +486,49 @@ public:
     // The next line it prints, without its end; "(nothing)" when none comes
     // within ten seconds.
     std::string linea() {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         for (;;) {
             const auto fin = leido_.find('\n');
             if (fin != std::string::npos) {
                 std::string una = leido_.substr(0, fin);
                 leido_.erase(0, fin + 1);
+                if (!una.empty() && una.back() == '\r') una.pop_back();  // Windows line ends
                 return una;
             }
-            pollfd espera{tubo_[0], POLLIN, 0};
-            char trozo[256];
-            ssize_t leidos = 0;
-            if (poll(&espera, 1, 10000) <= 0 || (leidos = read(tubo_[0], trozo, sizeof trozo)) <= 0)
-                return "(nothing)";
-            leido_.append(trozo, static_cast<size_t>(leidos));
+            if (std::chrono::steady_clock::now() > limite || !lee_algo()) return "(nothing)";
         }
     }
 
 private:
+    // Appends what the viewer has written, waiting a little when it has
+    // written nothing; false once it can write no more.
+    bool lee_algo() {
+        char trozo[256];
+#if defined(_WIN32)
+        DWORD disponibles = 0, leidos = 0;
+        if (!PeekNamedPipe(lectura_, nullptr, 0, nullptr, &disponibles, nullptr)) return false;
+        if (disponibles == 0) {
+            Sleep(5);
+            return true;
+        }
+        if (!ReadFile(lectura_, trozo, sizeof trozo, &leidos, nullptr)) return false;
+#else
+        pollfd espera{tubo_[0], POLLIN, 0};
+        if (poll(&espera, 1, 5) == 0) return true;
+        const ssize_t leidos = read(tubo_[0], trozo, sizeof trozo);
+        if (leidos <= 0) return false;
+#endif
+        leido_.append(trozo, static_cast<size_t>(leidos));
+        return true;
+    }
+
+#if defined(_WIN32)
+    HANDLE lectura_ = nullptr;
+    HANDLE hijo_ = nullptr;
+#else
     int tubo_[2] = {-1, -1};
     pid_t hijo_ = -1;
+#endif
     std::string leido_;
 };
 
@@ -493,10 +548,11 @@ TEST_F(Visor, VigilaYMuestraCadaCambio) {
     EXPECT_EQ(vigilante.linea(), kCuentaMarcada);
     debugarr2_serializa_num_elems_apunorde(array_de(0));
     EXPECT_EQ(vigilante.linea(), "Count: 0");
+    // Gone: unlinked on POSIX systems; on Windows, closed by its last holder.
+    debugarr2_olvida_bloque();
     borra_bloque(nombre_de_prueba);
     EXPECT_EQ(vigilante.linea(),
               "No process has published a count yet: the block " + nombre_de_prueba + " does not exist.");
 }
-#endif
 
 }  // namespace
