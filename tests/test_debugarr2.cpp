@@ -87,19 +87,25 @@ comparac_t compara_direcciones(const void *a, const void *b) {
     return a < b ? comparac_PRIMERO_MENOR : (a > b ? comparac_PRIMERO_MAYOR : comparac_IGUALES);
 }
 
-// A program's exit status and what it wrote to its standard output.
-struct Salida {
-    int estado;
-    std::string texto;
+// A second process, whose standard output comes to this one through a pipe.
+struct Hijo {
+#if defined(_WIN32)
+    HANDLE proceso = nullptr;
+    HANDLE lectura = nullptr;
+#else
+    pid_t proceso = -1;
+    int lectura = -1;
+#endif
 };
 
-Salida ejecuta(const std::string &programa, const std::vector<std::string> &argumentos) {
-    Salida salida{-1, {}};
+// Starts programa with argumentos; on failure the Hijo holds nothing.
+Hijo lanza(const std::string &programa, const std::vector<std::string> &argumentos) {
+    Hijo hijo;
 #if defined(_WIN32)
     SECURITY_ATTRIBUTES heredable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    HANDLE lectura, escritura;
-    if (!CreatePipe(&lectura, &escritura, &heredable, 0)) return salida;
-    SetHandleInformation(lectura, HANDLE_FLAG_INHERIT, 0);
+    HANDLE escritura;
+    if (!CreatePipe(&hijo.lectura, &escritura, &heredable, 0)) return {};
+    SetHandleInformation(hijo.lectura, HANDLE_FLAG_INHERIT, 0);
     std::string linea = "\"" + programa + "\"";
     for (const std::string &a : argumentos) linea += " \"" + a + "\"";
     STARTUPINFOA inicio{};
@@ -109,26 +115,14 @@ Salida ejecuta(const std::string &programa, const std::vector<std::string> &argu
     inicio.hStdError = GetStdHandle(STD_ERROR_HANDLE);
     inicio.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     PROCESS_INFORMATION proceso{};
-    const BOOL lanzado =
-        CreateProcessA(nullptr, linea.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &inicio, &proceso);
-    CloseHandle(escritura);
-    if (lanzado) {
-        char trozo[256];
-        DWORD leidos;
-        while (ReadFile(lectura, trozo, sizeof trozo, &leidos, nullptr) && leidos > 0) salida.texto.append(trozo, leidos);
-        WaitForSingleObject(proceso.hProcess, INFINITE);
-        DWORD estado = 0;
-        GetExitCodeProcess(proceso.hProcess, &estado);
-        salida.estado = static_cast<int>(estado);
-        CloseHandle(proceso.hProcess);
+    if (CreateProcessA(nullptr, linea.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &inicio, &proceso)) {
+        hijo.proceso = proceso.hProcess;
         CloseHandle(proceso.hThread);
     }
-    CloseHandle(lectura);
-    // The text is the program's, with Windows line ends.
-    for (std::string::size_type p; (p = salida.texto.find("\r\n")) != std::string::npos;) salida.texto.erase(p, 1);
+    CloseHandle(escritura);
 #else
     int tubo[2];
-    if (pipe(tubo) != 0) return salida;
+    if (pipe(tubo) != 0) return {};
     posix_spawn_file_actions_t acciones;
     posix_spawn_file_actions_init(&acciones);
     posix_spawn_file_actions_adddup2(&acciones, tubo[1], 1);
@@ -139,21 +133,86 @@ Salida ejecuta(const std::string &programa, const std::vector<std::string> &argu
     std::vector<char *> argv;
     for (std::string &a : todos) argv.push_back(a.data());
     argv.push_back(nullptr);
-    pid_t hijo;
-    const int error = posix_spawn(&hijo, programa.c_str(), &acciones, nullptr, argv.data(), environ);
+    if (posix_spawn(&hijo.proceso, programa.c_str(), &acciones, nullptr, argv.data(), environ) != 0) hijo.proceso = -1;
     posix_spawn_file_actions_destroy(&acciones);
     close(tubo[1]);
-    if (error == 0) {
-        char trozo[256];
-        ssize_t leidos;
-        while ((leidos = read(tubo[0], trozo, sizeof trozo)) > 0) salida.texto.append(trozo, static_cast<size_t>(leidos));
-        int estado = 0;
-        waitpid(hijo, &estado, 0);
-        salida.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-    }
-    close(tubo[0]);
+    hijo.lectura = tubo[0];
 #endif
-    return salida;
+    return hijo;
+}
+
+// Waits for the process to end, or with `termina` ends it first, and gives
+// its exit status (-1 when there is none); closes what lanza opened.
+int espera(Hijo &hijo, bool termina) {
+    int estado = -1;
+#if defined(_WIN32)
+    if (hijo.proceso != nullptr) {
+        if (termina) TerminateProcess(hijo.proceso, 0);
+        WaitForSingleObject(hijo.proceso, INFINITE);
+        DWORD codigo = 0;
+        if (GetExitCodeProcess(hijo.proceso, &codigo)) estado = static_cast<int>(codigo);
+        CloseHandle(hijo.proceso);
+    }
+    if (hijo.lectura != nullptr) CloseHandle(hijo.lectura);
+#else
+    if (hijo.proceso > 0) {
+        if (termina) kill(hijo.proceso, SIGTERM);
+        int s = 0;
+        if (waitpid(hijo.proceso, &s, 0) == hijo.proceso && WIFEXITED(s)) estado = WEXITSTATUS(s);
+    }
+    if (hijo.lectura >= 0) close(hijo.lectura);
+#endif
+    hijo = Hijo{};
+    return estado;
+}
+
+// Appends what the process has written to *texto, after waiting at most
+// `ms` milliseconds for it (forever when negative); false once it can write
+// no more.
+bool lee_de(const Hijo &hijo, std::string *texto, int ms) {
+    char trozo[256];
+#if defined(_WIN32)
+    if (hijo.lectura == nullptr) return false;
+    if (ms >= 0) {
+        DWORD disponibles = 0;
+        if (!PeekNamedPipe(hijo.lectura, nullptr, 0, nullptr, &disponibles, nullptr)) return false;
+        if (disponibles == 0) {
+            Sleep(static_cast<DWORD>(ms));
+            return true;
+        }
+    }
+    DWORD leidos = 0;
+    if (!ReadFile(hijo.lectura, trozo, sizeof trozo, &leidos, nullptr) || leidos == 0) return false;
+#else
+    if (hijo.lectura < 0) return false;
+    pollfd espera_datos{hijo.lectura, POLLIN, 0};
+    if (poll(&espera_datos, 1, ms) == 0) return true;
+    const ssize_t leidos = read(hijo.lectura, trozo, sizeof trozo);
+    if (leidos <= 0) return false;
+#endif
+    texto->append(trozo, static_cast<size_t>(leidos));
+    return true;
+}
+
+// A program's exit status and what it wrote to its standard output, with
+// Windows line ends made plain.
+struct Salida {
+    int estado;
+    std::string texto;
+};
+
+std::string sin_retornos(std::string texto) {
+    for (std::string::size_type p; (p = texto.find("\r\n")) != std::string::npos;) texto.erase(p, 1);
+    return texto;
+}
+
+Salida ejecuta(const std::string &programa, const std::vector<std::string> &argumentos) {
+    Hijo hijo = lanza(programa, argumentos);
+    std::string texto;
+    while (lee_de(hijo, &texto, -1)) {
+    }
+    const int estado = espera(hijo, false);
+    return {estado, sin_retornos(texto)};
 }
 
 // The viewer, built beside the tests.
@@ -428,58 +487,9 @@ TEST_F(Visor, BloqueSinEscribirTodavia) {
 // they come.
 class Vigilante {
 public:
-    explicit Vigilante(const std::string &bloque) {
-        std::vector<std::string> todos{visor(), "--watch", "--interval", "5", "--block", bloque};
-#if defined(_WIN32)
-        SECURITY_ATTRIBUTES heredable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-        HANDLE escritura;
-        if (!CreatePipe(&lectura_, &escritura, &heredable, 0)) return;
-        SetHandleInformation(lectura_, HANDLE_FLAG_INHERIT, 0);
-        std::string linea;
-        for (const std::string &a : todos) linea += "\"" + a + "\" ";
-        STARTUPINFOA inicio{};
-        inicio.cb = sizeof inicio;
-        inicio.dwFlags = STARTF_USESTDHANDLES;
-        inicio.hStdOutput = escritura;
-        inicio.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-        inicio.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-        PROCESS_INFORMATION proceso{};
-        if (CreateProcessA(nullptr, linea.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &inicio, &proceso)) {
-            hijo_ = proceso.hProcess;
-            CloseHandle(proceso.hThread);
-        }
-        CloseHandle(escritura);
-#else
-        if (pipe(tubo_) != 0) return;
-        posix_spawn_file_actions_t acciones;
-        posix_spawn_file_actions_init(&acciones);
-        posix_spawn_file_actions_adddup2(&acciones, tubo_[1], 1);
-        posix_spawn_file_actions_addclose(&acciones, tubo_[0]);
-        posix_spawn_file_actions_addclose(&acciones, tubo_[1]);
-        std::vector<char *> argv;
-        for (std::string &a : todos) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&hijo_, argv[0], &acciones, nullptr, argv.data(), environ) != 0) hijo_ = -1;
-        posix_spawn_file_actions_destroy(&acciones);
-        close(tubo_[1]);
-#endif
-    }
-    ~Vigilante() {
-#if defined(_WIN32)
-        if (hijo_ != nullptr) {
-            TerminateProcess(hijo_, 0);
-            WaitForSingleObject(hijo_, INFINITE);
-            CloseHandle(hijo_);
-        }
-        if (lectura_ != nullptr) CloseHandle(lectura_);
-#else
-        if (hijo_ > 0) {
-            kill(hijo_, SIGTERM);
-            waitpid(hijo_, nullptr, 0);
-        }
-        close(tubo_[0]);
-#endif
-    }
+    explicit Vigilante(const std::string &bloque)
+        : hijo_(lanza(visor(), {"--watch", "--interval", "5", "--block", bloque})) {}
+    ~Vigilante() { espera(hijo_, true); }
     Vigilante(const Vigilante &) = delete;
     Vigilante &operator=(const Vigilante &) = delete;
 
@@ -492,43 +502,15 @@ public:
             if (fin != std::string::npos) {
                 std::string una = leido_.substr(0, fin);
                 leido_.erase(0, fin + 1);
-                if (!una.empty() && una.back() == '\r') una.pop_back();  // Windows line ends
+                if (una.ends_with('\r')) una.pop_back();  // Windows line ends
                 return una;
             }
-            if (std::chrono::steady_clock::now() > limite || !lee_algo()) return "(nothing)";
+            if (std::chrono::steady_clock::now() > limite || !lee_de(hijo_, &leido_, 5)) return "(nothing)";
         }
     }
 
 private:
-    // Appends what the viewer has written, waiting a little when it has
-    // written nothing; false once it can write no more.
-    bool lee_algo() {
-        char trozo[256];
-#if defined(_WIN32)
-        DWORD disponibles = 0, leidos = 0;
-        if (!PeekNamedPipe(lectura_, nullptr, 0, nullptr, &disponibles, nullptr)) return false;
-        if (disponibles == 0) {
-            Sleep(5);
-            return true;
-        }
-        if (!ReadFile(lectura_, trozo, sizeof trozo, &leidos, nullptr)) return false;
-#else
-        pollfd espera{tubo_[0], POLLIN, 0};
-        if (poll(&espera, 1, 5) == 0) return true;
-        const ssize_t leidos = read(tubo_[0], trozo, sizeof trozo);
-        if (leidos <= 0) return false;
-#endif
-        leido_.append(trozo, static_cast<size_t>(leidos));
-        return true;
-    }
-
-#if defined(_WIN32)
-    HANDLE lectura_ = nullptr;
-    HANDLE hijo_ = nullptr;
-#else
-    int tubo_[2] = {-1, -1};
-    pid_t hijo_ = -1;
-#endif
+    Hijo hijo_;
     std::string leido_;
 };
 
