@@ -54,7 +54,8 @@ Lectura lee_bloque(const std::string &nombre) {
     const bool completo = fstat(fd, &estado) == 0 && static_cast<std::size_t>(estado.st_size) >= kTamanyoBloque;
     void *vista = completo ? mmap(nullptr, kTamanyoBloque, PROT_READ, MAP_SHARED, fd, 0) : MAP_FAILED;
     close(fd);
-    if (vista == MAP_FAILED) return {Lectura::kSinEscribir, 0};
+    if (!completo) return {Lectura::kSinEscribir, 0};
+    if (vista == MAP_FAILED) return {Lectura::kSinBloque, 0};
     const ULong cuenta = *static_cast<const volatile ULong *>(vista);
     munmap(vista, kTamanyoBloque);
     return {Lectura::kCuenta, cuenta};
@@ -73,7 +74,8 @@ std::string describe(const Lectura &lectura, const std::string &nombre) {
     case Lectura::kCuenta:
         break;
     }
-    if (lectura.cuenta == VELDO_ULONG_MAX) return "The last count was marked invalid: the container could not be counted.";
+    if (lectura.cuenta == VELDO_ULONG_MAX)
+        return "The last count was marked invalid: the container could not be counted.";
     char texto[32];
     std::snprintf(texto, sizeof texto, "Count: %" PRIu32, lectura.cuenta);
     return texto;
