@@ -14,7 +14,7 @@ fuentes=$PWD
 trabajo=$(mktemp -d)
 paquetes=(libveldo-dev libveldo0)
 quita() {
-  dpkg -r "${paquetes[@]}" >/dev/null 2>&1 || true
+  dpkg --purge "${paquetes[@]}" >/dev/null 2>&1 || true
   rm -rf "$trabajo"
 }
 trap quita EXIT
@@ -35,7 +35,7 @@ veldo-view --help >/dev/null
 # GDB loads the printers for the installed library by itself.
 cc -g -O0 tests/gdb_veldo.c $(pkg-config --cflags --libs veldo) -o "$trabajo/gdb_veldo"
 cmake -DGDB=gdb -DPROGRAMA="$trabajo/gdb_veldo" -DIMPRESORES= -P tests/gdb_veldo.cmake
-dpkg -r "${paquetes[@]}" >/dev/null
+dpkg --purge "${paquetes[@]}" >/dev/null
 for resto in /usr/lib/libveldo.so.0 /usr/include/veldo /usr/bin/veldo-view; do
   if [ -e "$resto" ]; then echo "left after removal: $resto"; exit 1; fi
 done
