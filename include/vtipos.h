@@ -56,6 +56,22 @@ typedef char16_t wchar16_t;
 typedef uint_least16_t wchar16_t;
 #endif
 
+/** @def VTIPOS_TEXTO16
+ * A wide string literal whose elements are wchar16_t, on every platform:
+ * VTIPOS_TEXTO16("Ω") is L"Ω" on Windows, where wchar16_t is wchar_t, and
+ * u"Ω" elsewhere (in C that needs C11 or later, where u"" literals are
+ * arrays of uint_least16_t). The text is encoded as UTF-16, as the
+ * compiler reads the source. */
+/** @def VTIPOS_TEXTO16_
+ * The step of VTIPOS_TEXTO16 that pastes the prefix onto the literal, after
+ * the argument has been expanded; not meant to be used on its own. */
+#if defined(_WIN32)
+#define VTIPOS_TEXTO16_(texto) L##texto
+#else
+#define VTIPOS_TEXTO16_(texto) u##texto
+#endif
+#define VTIPOS_TEXTO16(texto) VTIPOS_TEXTO16_(texto)
+
 /** Line writer of the text sink of the source-text generators: writes the
  * narrow text and ends the line. Called as writer(text, context) with the
  * caller's context pointer unchanged; the text is lent for the call only.

@@ -7,13 +7,7 @@
 #            -DCC=<C compiler> -DCXX=<C++ compiler> -DPKGCONFIG=<pkg-config>
 file(REMOVE_RECURSE ${DESTINO})
 
-function(ejecuta)
-  execute_process(COMMAND ${ARGV} RESULT_VARIABLE rc OUTPUT_VARIABLE salida ERROR_VARIABLE salida)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "failed (${rc}): ${ARGV}\n${salida}")
-  endif()
-  set(SALIDA "${salida}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/ejecuta.cmake)
 
 # Builds and runs a project of the sources against the prefix's CMake package.
 function(por_cmake proyecto programa prefijo)
@@ -26,15 +20,16 @@ function(por_cmake proyecto programa prefijo)
 endfunction()
 
 # Builds and runs the sources with the compile and link flags of the prefix's
-# pkg-config file, plus an rpath to its library folder.
+# pkg-config file, plus an rpath to its library folder. PKGCONFIG_EXTRA: more
+# options for pkg-config.
 function(por_pkgconfig prefijo programa)
   file(GLOB_RECURSE pc ${prefijo}/veldo.pc)
   get_filename_component(pcdir "${pc}" DIRECTORY)
   set(ENV{PKG_CONFIG_PATH} ${pcdir})
-  ejecuta(${PKGCONFIG} --cflags --libs veldo)
+  ejecuta(${PKGCONFIG} ${PKGCONFIG_EXTRA} --cflags --libs veldo)
   string(STRIP "${SALIDA}" banderas)
   separate_arguments(banderas UNIX_COMMAND "${banderas}")
-  ejecuta(${PKGCONFIG} --variable=libdir veldo)
+  ejecuta(${PKGCONFIG} ${PKGCONFIG_EXTRA} --variable=libdir veldo)
   string(STRIP "${SALIDA}" libdir)
   ejecuta(${CC} ${ARGN} ${banderas} -Wl,-rpath,${libdir} -o ${DESTINO}/${programa})
   ejecuta(${DESTINO}/${programa})
@@ -56,9 +51,11 @@ por_cmake(${FUENTES}/tests/consumidor solo_aulonord ${prefijo})
 por_pkgconfig(${prefijo} demo_pkgconfig -std=c99 -Wall -Wextra -Wpedantic -Werror ${demo_fuentes})
 por_pkgconfig(${prefijo} solo_aulonord_pkgconfig ${FUENTES}/tests/consumidor/solo_aulonord.c)
 
-# The installed tree is relocatable: moved elsewhere it still serves.
+# The installed tree is relocatable: moved elsewhere it still serves, through
+# pkg-config told to find the prefix from where the .pc file is.
 set(movido ${DESTINO}/movido)
 file(RENAME ${prefijo} ${movido})
+set(PKGCONFIG_EXTRA --define-prefix)
 por_pkgconfig(${movido} solo_aulonord_movido ${FUENTES}/tests/consumidor/solo_aulonord.c)
 
 # The C++ layer through pkg-config, with the C++ compiler's defaults but the

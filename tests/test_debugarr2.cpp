@@ -29,6 +29,8 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -45,6 +47,7 @@ using Palabras = std::array<ULong, 3>;
 constexpr ULong kMarca = VELDO_ULONG_MAX;
 const std::string kNulo = "\r\nArray apunorde es NULL.\r\n";
 const std::string kNoValido = "\r\nArray apunorde no v\xE1lido.\r\n";
+const std::string kCuentaMarcada = "The last count was marked invalid: the container could not be counted.";
 const std::vector<std::string> kErrorDeBloque = {"\r\n(debugarr2) Error en memoria compartida '",
                                                  "MemComp_VornTools_serializa_num_elems", "'.\r\n"};
 
@@ -71,19 +74,25 @@ comparac_t compara_direcciones(const void *a, const void *b) {
     return a < b ? comparac_PRIMERO_MENOR : (a > b ? comparac_PRIMERO_MAYOR : comparac_IGUALES);
 }
 
-// A program's exit status and what it wrote to its standard output.
-struct Salida {
-    int estado;
-    std::string texto;
+// A second process, whose standard output comes to this one through a pipe.
+struct Hijo {
+#if defined(_WIN32)
+    HANDLE proceso = nullptr;
+    HANDLE lectura = nullptr;
+#else
+    pid_t proceso = -1;
+    int lectura = -1;
+#endif
 };
 
-Salida ejecuta(const std::string &programa, const std::vector<std::string> &argumentos) {
-    Salida salida{-1, {}};
+// Starts programa with argumentos; on failure the Hijo holds nothing.
+Hijo lanza(const std::string &programa, const std::vector<std::string> &argumentos) {
+    Hijo hijo;
 #if defined(_WIN32)
     SECURITY_ATTRIBUTES heredable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    HANDLE lectura, escritura;
-    if (!CreatePipe(&lectura, &escritura, &heredable, 0)) return salida;
-    SetHandleInformation(lectura, HANDLE_FLAG_INHERIT, 0);
+    HANDLE escritura;
+    if (!CreatePipe(&hijo.lectura, &escritura, &heredable, 0)) return {};
+    SetHandleInformation(hijo.lectura, HANDLE_FLAG_INHERIT, 0);
     std::string linea = "\"" + programa + "\"";
     for (const std::string &a : argumentos) linea += " \"" + a + "\"";
     STARTUPINFOA inicio{};
@@ -93,26 +102,14 @@ Salida ejecuta(const std::string &programa, const std::vector<std::string> &argu
     inicio.hStdError = GetStdHandle(STD_ERROR_HANDLE);
     inicio.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     PROCESS_INFORMATION proceso{};
-    const BOOL lanzado =
-        CreateProcessA(nullptr, linea.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &inicio, &proceso);
-    CloseHandle(escritura);
-    if (lanzado) {
-        char trozo[256];
-        DWORD leidos;
-        while (ReadFile(lectura, trozo, sizeof trozo, &leidos, nullptr) && leidos > 0) salida.texto.append(trozo, leidos);
-        WaitForSingleObject(proceso.hProcess, INFINITE);
-        DWORD estado = 0;
-        GetExitCodeProcess(proceso.hProcess, &estado);
-        salida.estado = static_cast<int>(estado);
-        CloseHandle(proceso.hProcess);
+    if (CreateProcessA(nullptr, linea.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &inicio, &proceso)) {
+        hijo.proceso = proceso.hProcess;
         CloseHandle(proceso.hThread);
     }
-    CloseHandle(lectura);
-    // The text is the program's, with Windows line ends.
-    for (std::string::size_type p; (p = salida.texto.find("\r\n")) != std::string::npos;) salida.texto.erase(p, 1);
+    CloseHandle(escritura);
 #else
     int tubo[2];
-    if (pipe(tubo) != 0) return salida;
+    if (pipe(tubo) != 0) return {};
     posix_spawn_file_actions_t acciones;
     posix_spawn_file_actions_init(&acciones);
     posix_spawn_file_actions_adddup2(&acciones, tubo[1], 1);
@@ -123,21 +120,86 @@ Salida ejecuta(const std::string &programa, const std::vector<std::string> &argu
     std::vector<char *> argv;
     for (std::string &a : todos) argv.push_back(a.data());
     argv.push_back(nullptr);
-    pid_t hijo;
-    const int error = posix_spawn(&hijo, programa.c_str(), &acciones, nullptr, argv.data(), environ);
+    if (posix_spawn(&hijo.proceso, programa.c_str(), &acciones, nullptr, argv.data(), environ) != 0) hijo.proceso = -1;
     posix_spawn_file_actions_destroy(&acciones);
     close(tubo[1]);
-    if (error == 0) {
-        char trozo[256];
-        ssize_t leidos;
-        while ((leidos = read(tubo[0], trozo, sizeof trozo)) > 0) salida.texto.append(trozo, static_cast<size_t>(leidos));
-        int estado = 0;
-        waitpid(hijo, &estado, 0);
-        salida.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-    }
-    close(tubo[0]);
+    hijo.lectura = tubo[0];
 #endif
-    return salida;
+    return hijo;
+}
+
+// Waits for the process to end, or with `termina` ends it first, and gives
+// its exit status (-1 when there is none); closes what lanza opened.
+int espera(Hijo &hijo, bool termina) {
+    int estado = -1;
+#if defined(_WIN32)
+    if (hijo.proceso != nullptr) {
+        if (termina) TerminateProcess(hijo.proceso, 0);
+        WaitForSingleObject(hijo.proceso, INFINITE);
+        DWORD codigo = 0;
+        if (GetExitCodeProcess(hijo.proceso, &codigo)) estado = static_cast<int>(codigo);
+        CloseHandle(hijo.proceso);
+    }
+    if (hijo.lectura != nullptr) CloseHandle(hijo.lectura);
+#else
+    if (hijo.proceso > 0) {
+        if (termina) kill(hijo.proceso, SIGTERM);
+        int s = 0;
+        if (waitpid(hijo.proceso, &s, 0) == hijo.proceso && WIFEXITED(s)) estado = WEXITSTATUS(s);
+    }
+    if (hijo.lectura >= 0) close(hijo.lectura);
+#endif
+    hijo = Hijo{};
+    return estado;
+}
+
+// Appends what the process has written to *texto, after waiting at most
+// `ms` milliseconds for it (forever when negative); false once it can write
+// no more.
+bool lee_de(const Hijo &hijo, std::string *texto, int ms) {
+    char trozo[256];
+#if defined(_WIN32)
+    if (hijo.lectura == nullptr) return false;
+    if (ms >= 0) {
+        DWORD disponibles = 0;
+        if (!PeekNamedPipe(hijo.lectura, nullptr, 0, nullptr, &disponibles, nullptr)) return false;
+        if (disponibles == 0) {
+            Sleep(static_cast<DWORD>(ms));
+            return true;
+        }
+    }
+    DWORD leidos = 0;
+    if (!ReadFile(hijo.lectura, trozo, sizeof trozo, &leidos, nullptr) || leidos == 0) return false;
+#else
+    if (hijo.lectura < 0) return false;
+    pollfd espera_datos{hijo.lectura, POLLIN, 0};
+    if (poll(&espera_datos, 1, ms) == 0) return true;
+    const ssize_t leidos = read(hijo.lectura, trozo, sizeof trozo);
+    if (leidos <= 0) return false;
+#endif
+    texto->append(trozo, static_cast<size_t>(leidos));
+    return true;
+}
+
+// A program's exit status and what it wrote to its standard output, with
+// Windows line ends made plain.
+struct Salida {
+    int estado;
+    std::string texto;
+};
+
+std::string sin_retornos(std::string texto) {
+    for (std::string::size_type p; (p = texto.find("\r\n")) != std::string::npos;) texto.erase(p, 1);
+    return texto;
+}
+
+Salida ejecuta(const std::string &programa, const std::vector<std::string> &argumentos) {
+    Hijo hijo = lanza(programa, argumentos);
+    std::string texto;
+    while (lee_de(hijo, &texto, -1)) {
+    }
+    const int estado = espera(hijo, false);
+    return {estado, sin_retornos(texto)};
 }
 
 // The viewer, built beside the tests.
@@ -381,22 +443,24 @@ TEST_F(Visor, MuestraLaCuentaPublicadaYLaMarca) {
     mensajes.clear();
     salida = ejecuta(visor(), {"--block", nombre_de_prueba});
     EXPECT_EQ(salida.estado, 0);
-    EXPECT_EQ(salida.texto,
-              "No count published since the block was opened, or the last count was marked invalid.\n");
+    EXPECT_EQ(salida.texto, kCuentaMarcada + "\n");
     // The viewer changed nothing.
     EXPECT_EQ(lee(), (Palabras{kMarca, 0, 0}));
 }
 
-TEST_F(Visor, OpcionDesconocida) {
+TEST_F(Visor, AyudaYOpcionDesconocida) {
+    const Salida ayuda = ejecuta(visor(), {"--help"});
+    EXPECT_EQ(ayuda.estado, 0);
+    EXPECT_EQ(ayuda.texto.rfind("usage: veldo-view [--watch]", 0), 0u) << ayuda.texto;
     EXPECT_EQ(ejecuta(visor(), {"--no-such-option"}).estado, 1);
     EXPECT_EQ(ejecuta(visor(), {"--interval", "0"}).estado, 1);
 }
 
 #if !defined(_WIN32)
 // A block shorter than its three words (one that its creator has not sized
-// yet), and one that cannot be mapped (here a directory stands where the
-// object would be): the viewer reads no count from either, ends with 2 and
-// leaves them as they were.
+// yet) reads as not written yet, and one that cannot be mapped (here a
+// directory stands where the object would be) as no block, ending with 2:
+// the viewer reads no count from either and leaves them as they were.
 TEST_F(Visor, UnBloqueCortoOQueNoSePuedeMapearNoDaCuenta) {
     const std::string ruta = "/" + nombre_de_prueba;
     const int fd = shm_open(ruta.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
@@ -405,8 +469,9 @@ TEST_F(Visor, UnBloqueCortoOQueNoSePuedeMapearNoDaCuenta) {
     ASSERT_EQ(pwrite(fd, &siete, sizeof siete, 0), static_cast<ssize_t>(sizeof siete));
     ASSERT_EQ(ftruncate(fd, 11), 0);
     Salida salida = ejecuta(visor(), {"--block", nombre_de_prueba});
-    EXPECT_EQ(salida.estado, 2);
-    EXPECT_EQ(salida.texto.find("Count"), std::string::npos) << salida.texto;
+    EXPECT_EQ(salida.estado, 0);
+    EXPECT_EQ(salida.texto,
+              "The block " + nombre_de_prueba + " exists, but no process has written a count into it yet.\n");
     struct stat estado;
     ASSERT_EQ(fstat(fd, &estado), 0);
     EXPECT_EQ(estado.st_size, 11);
@@ -421,5 +486,72 @@ TEST_F(Visor, UnBloqueCortoOQueNoSePuedeMapearNoDaCuenta) {
     EXPECT_EQ(salida.texto.find("Count"), std::string::npos) << salida.texto;
 }
 #endif
+
+// A block that exists but that its creator has not sized yet holds no count.
+// (A Windows mapping has its size from the moment it exists.)
+TEST_F(Visor, BloqueSinEscribirTodavia) {
+    const int fd = shm_open(("/" + nombre_de_prueba).c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    const Salida salida = ejecuta(visor(), {"--block", nombre_de_prueba});
+    EXPECT_EQ(salida.estado, 0);
+    EXPECT_EQ(salida.texto,
+              "The block " + nombre_de_prueba + " exists, but no process has written a count into it yet.\n");
+}
+#endif
+
+// The viewer in --watch mode, as a second process whose lines are read as
+// they come.
+class Vigilante {
+public:
+    explicit Vigilante(const std::string &bloque)
+        : hijo_(lanza(visor(), {"--watch", "--interval", "5", "--block", bloque})) {}
+    ~Vigilante() { espera(hijo_, true); }
+    Vigilante(const Vigilante &) = delete;
+    Vigilante &operator=(const Vigilante &) = delete;
+
+    // The next line it prints, without its end; "(nothing)" when none comes
+    // within ten seconds.
+    std::string linea() {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (;;) {
+            const auto fin = leido_.find('\n');
+            if (fin != std::string::npos) {
+                std::string una = leido_.substr(0, fin);
+                leido_.erase(0, fin + 1);
+                if (una.ends_with('\r')) una.pop_back();  // Windows line ends
+                return una;
+            }
+            if (std::chrono::steady_clock::now() > limite || !lee_de(hijo_, &leido_, 5)) return "(nothing)";
+        }
+    }
+
+private:
+    Hijo hijo_;
+    std::string leido_;
+};
+
+// Each change is one line, in order: counts, a marked count, and the block
+// going away. (The block is made before the viewer starts: while a
+// publisher makes it, a reader may catch it half made.)
+TEST_F(Visor, VigilaYMuestraCadaCambio) {
+    debugarr2_serializa_num_elems_apunorde(array_de(5));
+    Vigilante vigilante(nombre_de_prueba);
+    EXPECT_EQ(vigilante.linea(), "Count: 5");
+    debugarr2_serializa_num_elems_apunorde(array_de(7));
+    EXPECT_EQ(vigilante.linea(), "Count: 7");
+    PaginaSinAcceso pagina;
+    debugarr2_serializa_num_elems_apunorde(pagina.como_array());
+    EXPECT_EQ(mensajes, std::vector<std::string>{kNoValido});
+    mensajes.clear();
+    EXPECT_EQ(vigilante.linea(), kCuentaMarcada);
+    debugarr2_serializa_num_elems_apunorde(array_de(0));
+    EXPECT_EQ(vigilante.linea(), "Count: 0");
+    // Gone: unlinked on POSIX systems; on Windows, closed by its last holder.
+    debugarr2_olvida_bloque();
+    borra_bloque(nombre_de_prueba);
+    EXPECT_EQ(vigilante.linea(),
+              "No process has published a count yet: the block " + nombre_de_prueba + " does not exist.");
+}
 
 }  // namespace

@@ -8,7 +8,7 @@ tools/deps.sh
 cmake --preset release
 cmake --build --preset release
 cmake --install build/release --prefix build/release/stage
-cmake -S examples -B build/release/examples -G Ninja -DCMAKE_PREFIX_PATH="$PWD/build/release/stage"
-cmake --build build/release/examples
-build/release/examples/veldo_demo
-build/release/examples/veldo_demo_hpp
+cmake -S examples -B build/release/demo-instalada -G Ninja -DCMAKE_PREFIX_PATH="$PWD/build/release/stage"
+cmake --build build/release/demo-instalada
+build/release/demo-instalada/veldo_demo
+build/release/demo-instalada/veldo_demo_hpp

@@ -3,11 +3,14 @@
 # is missing: the native toolchains and libraries, and the mingw-w64 cross
 # compiler with Wine for the Windows DLL and its tests; Boost and Abseil for
 # the benchmarks' peers; Doxygen for the reference; clang-tidy and cppcheck
-# for the static analysis.
+# for the static analysis; dpkg-dev and lintian for the Debian packages,
+# abigail-tools for the ABI check, gdb for the pretty-printers' test, make
+# for the plain build recipe (CMake's default generator).
 set -euo pipefail
 
 paquetes=(cmake ninja-build g++ gcc clang libclang-rt-14-dev libgtest-dev libbenchmark-dev pkg-config binutils unicode-data
-  g++-mingw-w64-x86-64-posix wine64 libboost-dev libabsl-dev doxygen clang-tidy cppcheck)
+  g++-mingw-w64-x86-64-posix wine64 libboost-dev libabsl-dev doxygen clang-tidy cppcheck
+  dpkg-dev lintian abigail-tools gdb make)
 faltan=()
 for p in "${paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")

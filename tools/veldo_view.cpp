@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <thread>
 
@@ -27,54 +26,70 @@ namespace {
 
 constexpr std::size_t kTamanyoBloque = 3 * sizeof(ULong);
 
-// Word 0 of the block, or nothing when no process has made the block.
-std::optional<ULong> lee_cuenta(const std::string &nombre) {
+// What the block holds, as far as a reader can tell.
+struct Lectura {
+    enum Estado { kSinBloque, kSinEscribir, kCuenta } estado;
+    ULong cuenta;  // word 0, when estado is kCuenta
+};
+
+Lectura lee_bloque(const std::string &nombre) {
 #if defined(_WIN32)
     HANDLE mapeo = OpenFileMappingA(FILE_MAP_READ, FALSE, nombre.c_str());
-    if (mapeo == nullptr) return std::nullopt;
+    if (mapeo == nullptr) return {Lectura::kSinBloque, 0};
     const void *vista = MapViewOfFile(mapeo, FILE_MAP_READ, 0, 0, kTamanyoBloque);
-    std::optional<ULong> cuenta;
+    Lectura lectura{Lectura::kSinBloque, 0};
     if (vista != nullptr) {
-        cuenta = *static_cast<const volatile ULong *>(vista);
+        lectura = {Lectura::kCuenta, *static_cast<const volatile ULong *>(vista)};
         UnmapViewOfFile(vista);
     }
     CloseHandle(mapeo);
-    return cuenta;
+    return lectura;
 #else
     const std::string ruta = "/" + nombre;
     const int fd = shm_open(ruta.c_str(), O_RDONLY, 0);
-    if (fd < 0) return std::nullopt;
-    // A block still too short is one that its creator has not sized yet.
+    if (fd < 0) return {Lectura::kSinBloque, 0};
+    // A block still too short is one that its creator has not sized, and
+    // so not written, yet.
     struct stat estado;
     const bool completo = fstat(fd, &estado) == 0 && static_cast<std::size_t>(estado.st_size) >= kTamanyoBloque;
     void *vista = completo ? mmap(nullptr, kTamanyoBloque, PROT_READ, MAP_SHARED, fd, 0) : MAP_FAILED;
     close(fd);
-    if (vista == MAP_FAILED) return std::nullopt;
+    if (!completo) return {Lectura::kSinEscribir, 0};
+    if (vista == MAP_FAILED) return {Lectura::kSinBloque, 0};
     const ULong cuenta = *static_cast<const volatile ULong *>(vista);
     munmap(vista, kTamanyoBloque);
-    return cuenta;
+    return {Lectura::kCuenta, cuenta};
 #endif
 }
 
-// What the block says, in words. `visto_antes`: a count was shown earlier
-// in this run, so the marked value now means that a count failed.
-std::string describe(const std::optional<ULong> &cuenta, const std::string &nombre, bool visto_antes) {
-    if (!cuenta) return "No process has published a count yet: the block " + nombre + " does not exist.";
-    if (*cuenta == VELDO_ULONG_MAX)
-        return visto_antes ? "The last count was marked invalid: the container could not be counted."
-                           : "No count published since the block was opened, or the last count was marked "
-                             "invalid.";
+// What the block says, in words. A publisher that opens the block marks it
+// and writes its count straight after, so a marked block that stays so is
+// one whose last count failed.
+std::string describe(const Lectura &lectura, const std::string &nombre) {
+    switch (lectura.estado) {
+    case Lectura::kSinBloque:
+        return "No process has published a count yet: the block " + nombre + " does not exist.";
+    case Lectura::kSinEscribir:
+        return "The block " + nombre + " exists, but no process has written a count into it yet.";
+    case Lectura::kCuenta:
+        break;
+    }
+    if (lectura.cuenta == VELDO_ULONG_MAX)
+        return "The last count was marked invalid: the container could not be counted.";
     char texto[32];
-    std::snprintf(texto, sizeof texto, "Count: %" PRIu32, *cuenta);
+    std::snprintf(texto, sizeof texto, "Count: %" PRIu32, lectura.cuenta);
     return texto;
 }
 
-void uso() {
+void uso(std::FILE *salida) {
     std::fputs("usage: veldo-view [--watch] [--interval MS] [--block NAME]\n"
                "Prints the element count that veldo last published, once or, with --watch,\n"
-               "each time it changes (polling every MS milliseconds, 500 by default).\n"
+               "each time what the block says changes (polling every MS milliseconds, 500 by\n"
+               "default). It says when no block exists on this machine, when a block exists\n"
+               "that no process has written a count into yet, and when the last count was\n"
+               "marked invalid. It only reads the block.\n"
                "Exit status: 0 when the block exists, 2 when it does not, 1 on bad usage.\n",
-               stderr);
+               salida);
 }
 
 }  // namespace
@@ -85,39 +100,40 @@ int main(int argc, char **argv) {
     std::string nombre = plataforma_debugarr2::kNombreBloque;
     for (int i = 1; i < argc; ++i) {
         const std::string opcion = argv[i];
-        if (opcion == "--watch") {
+        if (opcion == "--help" || opcion == "-h") {
+            uso(stdout);
+            return 0;
+        } else if (opcion == "--watch") {
             vigila = true;
         } else if (opcion == "--interval" && i + 1 < argc) {
             char *fin = nullptr;
             intervalo_ms = std::strtol(argv[++i], &fin, 10);
             if (*fin != '\0' || intervalo_ms <= 0) {
-                uso();
+                uso(stderr);
                 return 1;
             }
         } else if (opcion == "--block" && i + 1 < argc) {
             nombre = argv[++i];
         } else {
-            uso();
+            uso(stderr);
             return 1;
         }
     }
 
-    std::optional<ULong> cuenta = lee_cuenta(nombre);
+    Lectura lectura = lee_bloque(nombre);
     if (!vigila) {
-        std::printf("%s\n", describe(cuenta, nombre, false).c_str());
-        return cuenta ? 0 : 2;
+        std::printf("%s\n", describe(lectura, nombre).c_str());
+        return lectura.estado == Lectura::kSinBloque ? 2 : 0;
     }
-    bool visto = false;
     std::string anterior;
     for (;;) {
-        const std::string ahora = describe(cuenta, nombre, visto);
+        const std::string ahora = describe(lectura, nombre);
         if (ahora != anterior) {
             std::printf("%s\n", ahora.c_str());
             std::fflush(stdout);
             anterior = ahora;
         }
-        if (cuenta && *cuenta != VELDO_ULONG_MAX) visto = true;
         std::this_thread::sleep_for(std::chrono::milliseconds(intervalo_ms));
-        cuenta = lee_cuenta(nombre);
+        lectura = lee_bloque(nombre);
     }
 }
