@@ -485,7 +485,6 @@ TEST_F(Visor, UnBloqueCortoOQueNoSePuedeMapearNoDaCuenta) {
     EXPECT_EQ(salida.estado, 2);
     EXPECT_EQ(salida.texto.find("Count"), std::string::npos) << salida.texto;
 }
-#endif
 
 // A block that exists but that its creator has not sized yet holds no count.
 // (A Windows mapping has its size from the moment it exists.)
