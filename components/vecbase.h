@@ -69,8 +69,11 @@ VORN_API ULong arr_NumElemsULong(const arr_ulong_t *h);
 VORN_API ULong arr_NumElemsDouble(const arr_double_t *h);
 VORN_API ULong arr_NumElemsPuntero(const arr_puntero_t *h);
 
-/* Reading. A string stays the array's; GetCopia gives a new one, freed with
- * vornstr_destruye or widestr_nousar_destruye. */
+/* Reading. A string stays the array's, lent: it stays valid, at the same
+ * address and with the same text, until that string is removed (Borrar,
+ * ReduceTamanyo) or the array is emptied or destroyed; nothing else moves a
+ * stored string. GetCopia gives a new one, freed with vornstr_destruye or
+ * widestr_nousar_destruye. */
 VORN_API const char *arr_GetCADENA(const arr_cadena_t *h, ULong pos);
 VORN_API const wchar16_t *arr_GetCADENA_u(const arr_cadena_u_t *h, ULong pos);
 VORN_API ULong arr_GetULong(const arr_ulong_t *h, ULong pos);

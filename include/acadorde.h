@@ -56,7 +56,9 @@ VELDO_API booleano_t acadorde_existe(const acadorde_t *acadorde, const char *cad
 VELDO_API booleano_t acadorde_existe_alguno_que_comienza_por(const acadorde_t *acadorde, const char *prefijo,
                                                              ULong *posicion);
 
-/* The stored string at a position, lent: it stays the set's. */
+/* The stored string at a position, lent: it stays the set's, valid at the
+ * same address until that string is removed or the set emptied or
+ * destroyed (the set's other operations never move it). */
 VELDO_API const char *acadorde_get(const acadorde_t *acadorde, ULong posicion);
 
 /* A new copy of the string at a position, freed with vornstr_destruye. */

@@ -34,6 +34,8 @@ VELDO_API ULong acadordeu_busca(const acadordeu_t *acadorde, const wchar16_t *ca
 VELDO_API booleano_t acadordeu_existe(const acadordeu_t *acadorde, const wchar16_t *cadena, ULong *posicion);
 VELDO_API booleano_t acadordeu_existe_alguno_que_comienza_por(const acadordeu_t *acadorde,
                                                               const wchar16_t *prefijo, ULong *posicion);
+/* Lent as acadorde_get's: valid at the same address until that string is
+ * removed or the set emptied or destroyed. */
 VELDO_API const wchar16_t *acadordeu_get(const acadordeu_t *acadorde, ULong posicion);
 /* Freed with widestr_nousar_destruye. */
 VELDO_API wchar16_t *acadordeu_get_copia(const acadordeu_t *acadorde, ULong posicion);
