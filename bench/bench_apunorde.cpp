@@ -49,11 +49,18 @@ void existe_apunorde(benchmark::State &estado) {
     apunorde_nousar_destruye(&array);
 }
 
+// The caller's comparison as a pointer the compiler cannot see through, as
+// the library receives it.
+using Comparacion = comparac_t (*)(const void *, const void *);
+Comparacion comparacion_opaca() {
+    static Comparacion volatile comparacion = bench_compara_con_clave;
+    return comparacion;
+}
+
 void existe_lower_bound(benchmark::State &estado) {
     Datos datos(static_cast<size_t>(estado.range(0)));
     const std::vector<const RegistroBench *> punteros(datos.en_orden);
-    comparac_t (*compara_con)(const void *, const void *) = bench_compara_con_clave;
-    benchmark::DoNotOptimize(compara_con);
+    const auto compara_con = comparacion_opaca();
     ratios::recorre(estado, datos.sondas.size(), [&](size_t i) {
         const ULong *clave = &datos.sondas[i];
         const auto p = std::lower_bound(punteros.begin(), punteros.end(), clave,
@@ -64,10 +71,46 @@ void existe_lower_bound(benchmark::State &estado) {
     });
 }
 
+// The library's search written out in the caller, with its probes (both
+// ends first, then halving down to two neighbours) and none of its checks:
+// against std::lower_bound it shows what the probe sequence costs, against
+// apunorde what the exported call and its checks do.
+size_t mismas_sondas(const RegistroBench *const *e, ULong n, const ULong *clave,
+                     Comparacion compara_con) {
+    if (n == 0) return 0;
+    if (n == 1) return compara_con(e[0], clave) == comparac_IGUALES;
+    const comparac_t comp1 = compara_con(e[0], clave);
+    comparac_t comp2 = compara_con(e[n - 1], clave);
+    if (comp1 != comparac_PRIMERO_MENOR) return comp1 == comparac_IGUALES;
+    if (comp2 == comparac_PRIMERO_MENOR) return 0;
+    ULong pos1 = 0, pos2 = n - 1;
+    while (pos2 - pos1 > 1) {
+        const ULong medio = pos1 + (pos2 - pos1) / 2;
+        const comparac_t comp = compara_con(e[medio], clave);
+        if (comp == comparac_PRIMERO_MENOR) {
+            pos1 = medio;
+        } else {
+            pos2 = medio;
+            comp2 = comp;
+        }
+    }
+    return comp2 == comparac_IGUALES;
+}
+
+void existe_mismas_sondas(benchmark::State &estado) {
+    Datos datos(static_cast<size_t>(estado.range(0)));
+    const std::vector<const RegistroBench *> punteros(datos.en_orden);
+    const auto compara_con = comparacion_opaca();
+    const auto n = static_cast<ULong>(punteros.size());
+    ratios::recorre(estado, datos.sondas.size(),
+                    [&](size_t i) { return mismas_sondas(punteros.data(), n, &datos.sondas[i], compara_con); });
+}
+
 void registra() {
     ratios::propia("apunorde");
     ratios::registra_consulta("apunorde.existe", "apunorde", existe_apunorde, {1000, 100000, 1000000});
     ratios::registra_consulta("apunorde.existe", "std::lower_bound", existe_lower_bound, {1000, 100000, 1000000});
+    ratios::registra_consulta("apunorde.existe", "same_probes_inline", existe_mismas_sondas, {1000, 100000, 1000000});
 }
 
 const bool registrado = ratios::agrega(registra);

@@ -25,10 +25,12 @@
 #include <cctype>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_set>
 #include <vector>
 
@@ -126,6 +128,23 @@ std::vector<std::string> prefijos(const std::vector<std::string> &v) {
     }
     std::shuffle(s.begin(), s.end(), azar);
     return s;
+}
+
+// The words, and the probes among them, are drawn once for each size and
+// kept for the run: every set and peer at a size meets the same ones, and
+// no round spends its time drawing them again.
+const std::vector<std::string> &palabras_de(size_t n, unsigned semilla, size_t minimo = 5, size_t maximo = 15) {
+    static std::map<std::tuple<size_t, unsigned, size_t, size_t>, std::vector<std::string>> hechas;
+    auto [it, nueva] = hechas.try_emplace({n, semilla, minimo, maximo});
+    if (nueva) it->second = palabras(n, semilla, minimo, maximo);
+    return it->second;
+}
+
+const std::vector<std::string> &preguntas_de(const std::vector<std::string> &base, bool prefijo) {
+    static std::map<std::pair<const std::vector<std::string> *, bool>, std::vector<std::string>> hechas;
+    auto [it, nueva] = hechas.try_emplace({&base, prefijo});
+    if (nueva) it->second = prefijo ? prefijos(base) : exactas(base);
+    return it->second;
 }
 
 // The words as a set C takes them: narrow, or widened unit by unit.
@@ -273,7 +292,7 @@ std::vector<std::basic_string<typename C::Car>> entrada(std::vector<std::string>
 
 template <class C>
 void construye(benchmark::State &estado) {
-    const auto v = entrada<C>(palabras(static_cast<size_t>(estado.range(0)), 1));
+    const auto v = entrada<C>(palabras_de(static_cast<size_t>(estado.range(0)), 1));
     for (auto _ : estado) {
         C c;
         for (const auto &p : v) c.inserta(p);
@@ -284,10 +303,10 @@ void construye(benchmark::State &estado) {
 
 template <class C, bool kPrefijo>
 void busca(benchmark::State &estado) {
-    const auto base = palabras(static_cast<size_t>(estado.range(0)), 2);
+    const auto &base = palabras_de(static_cast<size_t>(estado.range(0)), 2);
     const auto v = como_las_toma<C>(base);
     const C c(v);
-    const Sondas<typename C::Car> preguntas(kPrefijo ? prefijos(base) : exactas(base));
+    const Sondas<typename C::Car> preguntas(preguntas_de(base, kPrefijo));
     ratios::recorre(estado, preguntas.size(), [&](size_t i) {
         return static_cast<size_t>(kPrefijo ? c.prefijo(preguntas[i]) : c.existe(preguntas[i]));
     });
@@ -298,7 +317,7 @@ void busca(benchmark::State &estado) {
 template <class C>
 void memoria(benchmark::State &estado) {
     const size_t n = static_cast<size_t>(estado.range(0));
-    const auto v = entrada<C>(palabras(n, 4, 6, 12));
+    const auto v = entrada<C>(palabras_de(n, 4, 6, 12));
     double bytes = 0;
     for (auto _ : estado) {
         const size_t antes = pares::heap_en_uso();
