@@ -2,8 +2,9 @@
 //
 // All five kinds share one implementation: the templates below work on any
 // vecbase::Datos<T, K>, and what differs between kinds is told by the
-// element's traits (RasgosDe<T>): strings are copied when stored and freed
-// when dropped, numbers and pointers are stored as they are. Each exported
+// element's traits (RasgosDe<T>): strings are copied into the array's own
+// packed store (Almacen) when stored and their room is given back when they
+// are dropped; numbers and pointers are stored as they are. Each exported
 // function forwards to one of the templates.
 //
 // Every check reports through voassert and the operation then does the safe
@@ -61,6 +62,146 @@ C *duplica(const C *cadena) {
     return cadenas::copia(cadena, longitud(cadena));
 }
 
+// The empty string that every empty element of a string array points at:
+// it takes no room, and it is never freed.
+template <class C>
+C *vacia() {
+    static C kVacia[1] = {C{}};
+    return kVacia;
+}
+
+}  // namespace
+
+// A string array's store. Strings are packed one after another into chunks
+// that never move, with no header of their own, so that a stored string
+// keeps its address until it is removed. A slot's size, in units, follows
+// from its string alone (the length, the terminator, and a minimum that
+// holds a pointer), so a removed string's slot goes onto the free list of
+// its size, linked through the slot itself, for the next string of that
+// size. Strings too long for a size class get a block of their own, and
+// the empty string none (vacia()).
+template <class C>
+struct Almacen {
+    struct Trozo {
+        Trozo *anterior;  // the units follow
+    };
+    static constexpr std::size_t kMinimo = (sizeof(void *) + sizeof(C) - 1) / sizeof(C);
+    static constexpr std::size_t kMaximo = 64;  // the largest slot, in units
+    static constexpr std::size_t kClases = kMaximo - kMinimo + 1;
+    // A chunk's units: doubling from the first to the largest, so that a
+    // small array takes little and a large one few blocks.
+    static constexpr std::size_t kTrozoMinimo = 256 / sizeof(C);
+    static constexpr std::size_t kTrozoMaximo = 65536 / sizeof(C);
+
+    Trozo *trozos;          // newest first
+    C *libre;               // the first unused unit of the newest chunk
+    std::size_t quedan;     // unused units there
+    std::size_t reservadas;  // units in all chunks
+    C **huecos;             // the free lists' heads, by slot size; null until one is needed
+    std::size_t propias;    // strings held in blocks of their own
+};
+
+namespace {
+
+template <class C>
+std::size_t unidades_de_hueco(std::size_t longitud) {
+    return longitud + 1 > Almacen<C>::kMinimo ? longitud + 1 : Almacen<C>::kMinimo;
+}
+
+template <class C>
+void devuelve_hueco(Almacen<C> &a, C *hueco, std::size_t unidades) {
+    if (a.huecos == nullptr) {
+        a.huecos = static_cast<C **>(memoria::reserva(Almacen<C>::kClases * sizeof(C *)));
+        for (std::size_t i = 0; i < Almacen<C>::kClases; ++i) a.huecos[i] = nullptr;
+    }
+    C *&cabeza = a.huecos[unidades - Almacen<C>::kMinimo];
+    std::memcpy(hueco, &cabeza, sizeof cabeza);
+    cabeza = hueco;
+}
+
+// A new chunk with room for at least `unidades`; what the last one had left
+// becomes a free slot when it is large enough for one.
+template <class C>
+void nuevo_trozo(Almacen<C> &a, std::size_t unidades) {
+    using Trozo = typename Almacen<C>::Trozo;
+    if (a.quedan >= Almacen<C>::kMinimo) devuelve_hueco(a, a.libre, a.quedan);
+    std::size_t tamanyo = a.reservadas < Almacen<C>::kTrozoMaximo ? a.reservadas : Almacen<C>::kTrozoMaximo;
+    if (tamanyo < Almacen<C>::kTrozoMinimo) tamanyo = Almacen<C>::kTrozoMinimo;
+    if (tamanyo < unidades) tamanyo = unidades;
+    auto *trozo = static_cast<Trozo *>(memoria::reserva(sizeof(Trozo) + tamanyo * sizeof(C)));
+    trozo->anterior = a.trozos;
+    a.trozos = trozo;
+    a.libre = reinterpret_cast<C *>(trozo + 1);
+    a.quedan = tamanyo;
+    a.reservadas += tamanyo;
+}
+
+template <class C>
+C *reserva_hueco(Almacen<C> &a, std::size_t unidades) {
+    if (a.huecos != nullptr) {
+        C *&cabeza = a.huecos[unidades - Almacen<C>::kMinimo];
+        if (cabeza != nullptr) {
+            C *hueco = cabeza;
+            std::memcpy(&cabeza, hueco, sizeof cabeza);
+            return hueco;
+        }
+    }
+    if (a.quedan < unidades) nuevo_trozo(a, unidades);
+    C *hueco = a.libre;
+    a.libre += unidades;
+    a.quedan -= unidades;
+    return hueco;
+}
+
+// Stores a copy of cadena in h's store.
+template <class C, class A>
+C *guarda_cadena(A *h, const C *cadena) {
+    const std::size_t n = longitud(cadena);
+    if (n == 0) return vacia<C>();
+    if (h->almacen == nullptr) h->almacen = new (memoria::reserva(sizeof(Almacen<C>))) Almacen<C>{};
+    Almacen<C> &a = *h->almacen;
+    const std::size_t unidades = unidades_de_hueco<C>(n);
+    if (unidades > Almacen<C>::kMaximo) {
+        ++a.propias;
+        return cadenas::copia(cadena, n);
+    }
+    C *hueco = reserva_hueco(a, unidades);
+    std::memcpy(hueco, cadena, n * sizeof(C));
+    hueco[n] = C{};
+    return hueco;
+}
+
+// Gives up a string that h stored.
+template <class C, class A>
+void suelta_cadena(A *h, C *cadena) {
+    const std::size_t n = longitud(cadena);
+    if (n == 0) return;
+    Almacen<C> &a = *h->almacen;
+    const std::size_t unidades = unidades_de_hueco<C>(n);
+    if (unidades > Almacen<C>::kMaximo) {
+        --a.propias;
+        memoria::libera(cadena);
+    } else {
+        devuelve_hueco(a, cadena, unidades);
+    }
+}
+
+// Frees h's whole store at once, when no string in it is held any more but
+// the `num_elems` first elements, which are dropped with it.
+template <class C, class A>
+void suelta_almacen(A *h, ULong num_elems) {
+    Almacen<C> *a = std::exchange(h->almacen, nullptr);
+    if (a == nullptr) return;
+    for (ULong i = 0; a->propias != 0 && i < num_elems; ++i)
+        if (unidades_de_hueco<C>(longitud(h->elems[i])) > Almacen<C>::kMaximo) {
+            memoria::libera(h->elems[i]);
+            --a->propias;
+        }
+    for (auto *trozo = a->trozos; trozo != nullptr;) memoria::libera(std::exchange(trozo, trozo->anterior));
+    memoria::libera(a->huecos);
+    memoria::libera(a);
+}
+
 template <class C>
 bool iguales_exactas(const C *a, const C *b) {
     std::size_t i = 0;
@@ -73,32 +214,42 @@ bool iguales_exactas(const C *a, const C *b) {
 
 // ---------------------------------------------------------------------------
 // Element traits: Entrada is what the interface passes in to be stored,
-// guarda() turns it into the stored element, vacio() is the element of a
-// fresh array, copia() an independent duplicate, suelta() gives up an
-// element the array owns.
+// guarda() turns it into the element stored in the array h, vacio() is the
+// element of a fresh array, suelta() gives up an element that h owns, and
+// suelta_todos() the first num_elems elements of h at once, when the array
+// is being emptied.
 
 template <class T>
 struct RasgosValor {
     using Entrada = T;
-    static T guarda(T valor) { return valor; }
+    template <class A>
+    static T guarda(A *, T valor) {
+        return valor;
+    }
     static T vacio() { return T{}; }
-    static T copia(T valor) { return valor; }
-    static void suelta(T) {}
+    template <class A>
+    static void suelta(A *, T) {}
+    template <class A>
+    static void suelta_todos(A *, ULong) {}
 };
 
 template <class C>
 struct RasgosCadena {
     using Entrada = const C *;
-    static C *guarda(const C *cadena) {
+    template <class A>
+    static C *guarda(A *h, const C *cadena) {
         if (!VERIFICA_TEXTO(cadena != nullptr, "(cadena) != NULL")) return vacio();
-        return duplica(cadena);
+        return guarda_cadena(h, cadena);
     }
-    static C *vacio() {
-        static constexpr C kVacia[1] = {C{}};
-        return duplica(kVacia);
+    static C *vacio() { return vacia<C>(); }
+    template <class A>
+    static void suelta(A *h, C *cadena) {
+        suelta_cadena(h, cadena);
     }
-    static C *copia(const C *cadena) { return duplica(cadena); }
-    static void suelta(C *cadena) { memoria::libera(cadena); }
+    template <class A>
+    static void suelta_todos(A *h, ULong num_elems) {
+        suelta_almacen<C>(h, num_elems);
+    }
 };
 
 template <class T>
@@ -108,33 +259,42 @@ struct RasgosDe<char *> : RasgosCadena<char> {};
 template <>
 struct RasgosDe<wchar16_t *> : RasgosCadena<wchar16_t> {};
 
-// What to do with an element that leaves the array.
+// What to do with an element that leaves the array h: one at a time, or
+// the first num_elems elements of an array being emptied.
 struct SueltaPropio {  // what the kind itself does: free strings, keep the rest
-    template <class T>
-    void operator()(T elemento) const {
-        RasgosDe<T>::suelta(elemento);
+    template <class A, class T>
+    void operator()(A *h, T elemento) const {
+        RasgosDe<T>::suelta(h, elemento);
+    }
+    template <class A>
+    void todos(A *h, ULong num_elems) const {
+        RasgosDe<typename A::Elem>::suelta_todos(h, num_elems);
     }
 };
 struct NoSuelta {
-    void operator()(void *) const {}
+    void operator()(arr_puntero *, void *) const {}
+    void todos(arr_puntero *, ULong) const {}
 };
 struct SueltaCon {  // the caller's callback, on each non-null element
     arr_fnc_libera libera;
-    void operator()(void *elemento) const {
+    void operator()(arr_puntero *, void *elemento) const {
         if (libera != nullptr && elemento != nullptr) libera(&elemento);
+    }
+    void todos(arr_puntero *h, ULong num_elems) const {
+        for (ULong i = 0; i < num_elems; ++i) (*this)(h, h->elems[i]);
     }
 };
 
-// How Copia makes each element of the new array.
+// How Copia makes each element of the new array h.
 struct CopiaPropia {
-    template <class T>
-    T operator()(T elemento) const {
-        return RasgosDe<T>::copia(elemento);
+    template <class A, class T>
+    T operator()(A *h, T elemento) const {
+        return RasgosDe<T>::guarda(h, elemento);
     }
 };
 struct CopiaCon {  // the caller's callback, or the pointer itself without one
     arr_fnc_copia copia;
-    void *operator()(void *elemento) const { return copia != nullptr ? copia(elemento) : elemento; }
+    void *operator()(arr_puntero *, void *elemento) const { return copia != nullptr ? copia(elemento) : elemento; }
 };
 
 // ---------------------------------------------------------------------------
@@ -220,8 +380,7 @@ void destruye(A **h, Suelta suelta = {}) {
     if (!VERIFICA_TEXTO(h != nullptr, "(h) != NULL")) return;
     if (!valido(*h, kDestruido)) return;
     A *arr = std::exchange(*h, nullptr);
-    const ULong num_elems = arr->num;
-    for (ULong i = 0; i < num_elems; ++i) suelta(arr->elems[i]);
+    suelta.todos(arr, arr->num);
     libera_elems(arr);
     arr->tipo = Tipo{};  // a stale handle is then no array of any kind
     memoria::libera(arr);
@@ -233,7 +392,7 @@ A *copia(const A *h, Copia copia_elem = {}) {
     const ULong num_elems = h->num;
     A *nuevo = crea<A>(0, 0);
     if (num_elems != 0) pon_capacidad(nuevo, num_elems);
-    for (ULong i = 0; i < num_elems; ++i) nuevo->elems[i] = copia_elem(h->elems[i]);
+    for (ULong i = 0; i < num_elems; ++i) nuevo->elems[i] = copia_elem(nuevo, h->elems[i]);
     nuevo->num = num_elems;
     return nuevo;
 }
@@ -254,7 +413,7 @@ typename A::Elem get(const A *h, ULong pos) {
 template <class A>
 typename A::Elem get_copia(const A *h, ULong pos) {
     const auto elemento = get(h, pos);
-    return elemento != nullptr ? RasgosDe<typename A::Elem>::copia(elemento) : nullptr;
+    return elemento != nullptr ? duplica(elemento) : nullptr;
 }
 
 template <class A>
@@ -272,10 +431,7 @@ void inserta_en(A *h, ULong num_elems, ULong pos, typename RasgosDe<typename A::
     if (!VERIFICA(num_elems < ARR_MAX_ELEMS)) return;
     if (num_elems == h->cap) crece(h);
     // Stored only now, so that a refused insertion leaves no copy behind.
-    const auto elemento = RasgosDe<typename A::Elem>::guarda(valor);
-    mueve(h->elems + pos + 1, h->elems + pos, num_elems - pos);
-    h->elems[pos] = elemento;
-    h->num = num_elems + 1;
+    inserta_con_sitio(h, pos, RasgosDe<typename A::Elem>::guarda(h, valor));
 }
 
 template <class A>
@@ -298,7 +454,7 @@ void borra(A *h, ULong pos, Suelta suelta = {}) {
     const auto elemento = h->elems[pos];
     mueve(h->elems + pos, h->elems + pos + 1, num_elems - pos - 1);
     h->num = num_elems - 1;
-    suelta(elemento);
+    suelta(h, elemento);
 }
 
 template <class A, class Suelta = SueltaPropio>
@@ -308,8 +464,12 @@ void reduce(A *h, ULong n, Suelta suelta = {}) {
     if (!VERIFICA(n <= num_elems)) return;
     // The array is already short when the dropped elements go.
     h->num = n;
-    for (ULong i = n; i < num_elems; ++i) suelta(h->elems[i]);
-    if (n == 0) libera_elems(h);
+    if (n == 0) {
+        suelta.todos(h, num_elems);
+        libera_elems(h);
+    } else {
+        for (ULong i = n; i < num_elems; ++i) suelta(h, h->elems[i]);
+    }
 }
 
 // Stable bottom-up merge sort. Every pass writes each position of the other

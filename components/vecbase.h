@@ -156,14 +156,17 @@ VORN_API ULong arr_NumElemsPuntero(const arr_puntero_t *h);
 /** The narrow string at a position, lent.
  * @param h the array.
  * @param pos the position, below the count.
- * @return the array's own string, valid until it is removed or overwritten;
- *         null for a bad handle or position. */
+ * @return the array's own string: it stays valid, at the same address and
+ *         with the same text, until that string is removed (Borrar,
+ *         ReduceTamanyo) or the array is emptied or destroyed; nothing else
+ *         moves a stored string. Null for a bad handle or position. */
 VORN_API const char *arr_GetCADENA(const arr_cadena_t *h, ULong pos);
 /** The wide string at a position, lent.
  * @param h the array.
  * @param pos the position, below the count.
- * @return the array's own string, valid until it is removed; null for a bad
- *         handle or position. */
+ * @return the array's own string, which stays at the same address until it
+ *         is removed or the array is emptied or destroyed, as for
+ *         arr_GetCADENA; null for a bad handle or position. */
 VORN_API const wchar16_t *arr_GetCADENA_u(const arr_cadena_u_t *h, ULong pos);
 /** The unsigned long at a position.
  * @param h the array.

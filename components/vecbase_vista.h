@@ -5,6 +5,8 @@
 // tree.
 #pragma once
 
+#include <cstring>
+
 #include "vecbase.h"
 #include "voassert.h"
 
@@ -36,10 +38,37 @@ struct Datos {
     T *elems;
 };
 
+// Where a string array keeps the text of its strings (vecbase's own): the
+// elements point into it, and a string stays where it was stored until it
+// is removed.
+template <class C>
+struct Almacen;
+
+// A string array: the pointers to its strings, in order, and their store.
+template <class C, Tipo K>
+struct DatosCadena : Datos<C *, K> {
+    Almacen<C> *almacen;  // null until a non-empty string is stored
+};
+
+// Inserts elemento before pos, shifting the elements from pos on, when the
+// array has room for one more and pos is at most the count; otherwise
+// changes nothing and returns false (vecbase then grows the array, or
+// reports the position). vecbase's own insertion ends here, and the library
+// beside it inserts numbers through it without a call into vecbase.
+template <class A>
+inline bool inserta_con_sitio(A *h, ULong pos, typename A::Elem elemento) {
+    const ULong num = h->num;
+    if (h->tipo != A::kTipo || pos > num || num == h->cap) return false;
+    std::memmove(h->elems + pos + 1, h->elems + pos, static_cast<std::size_t>(num - pos) * sizeof elemento);
+    h->elems[pos] = elemento;
+    h->num = num + 1;
+    return true;
+}
+
 }  // namespace vecbase
 
-struct arr_cadena : vecbase::Datos<char *, vecbase::Tipo::cadena> {};
-struct arr_cadena_u : vecbase::Datos<wchar16_t *, vecbase::Tipo::cadena_u> {};
+struct arr_cadena : vecbase::DatosCadena<char, vecbase::Tipo::cadena> {};
+struct arr_cadena_u : vecbase::DatosCadena<wchar16_t, vecbase::Tipo::cadena_u> {};
 struct arr_ulong : vecbase::Datos<ULong, vecbase::Tipo::ulong> {};
 struct arr_double : vecbase::Datos<double, vecbase::Tipo::dbl> {};
 struct arr_puntero : vecbase::Datos<void *, vecbase::Tipo::puntero> {};

@@ -2,6 +2,7 @@
 
 #include "arrcomun.h"
 #include "vecbase.h"
+#include "vecbase_vista.h"
 #include "verifica.h"
 
 struct aulonord_t {
@@ -43,7 +44,9 @@ void aulonord_destruye(aulonord_t **aulonord) {
 void aulonord_inserta_valor(aulonord_t *aulonord, ULong valor) {
     if (!valido(aulonord)) return;
     const ULong posicion = arrcomun::posicion_insercion(valores_con_clave(aulonord, valor));
-    arr_InsertarULong(aulonord->valores, posicion, valor);
+    // In place while the array has room; vecbase grows it when it is full.
+    if (!vecbase::inserta_con_sitio(aulonord->valores, posicion, valor))
+        arr_InsertarULong(aulonord->valores, posicion, valor);
 }
 
 booleano_t aulonord_existe_valor(const aulonord_t *aulonord, ULong valor) {

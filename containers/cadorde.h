@@ -86,6 +86,7 @@ struct Exacta {
 
     ULong num() const { return arr->num; }
     const C *get(ULong pos) const { return arr->elems[pos]; }
+    void precarga(ULong pos) const { __builtin_prefetch(arr->elems[pos]); }
     comparac_t compara(const C *elemento) const { return plegado::compara<Politica>(elemento, clave); }
 };
 

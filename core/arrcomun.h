@@ -423,11 +423,27 @@ template <class S>
 // the processor start on the next probe meanwhile, where conditional moves
 // would wait for each (measured slower on sets of words in cache and
 // beyond).
+//
+// A sequence whose elements lie apart from the array (say so with
+// precarga(pos), which starts fetching the element at pos) has the elements
+// of both possible next probes fetched while the probe is compared, from
+// kPrecargaDesde elements on, where they no longer sit in the nearer
+// caches: the probes stay the same.
+template <class S>
+concept ConPrecarga = requires(const S &s) { s.precarga(ULong{}); };
+
 template <class S, class Observa>
 [[gnu::always_inline]] inline ULong biseca_pura(const S &s, ULong pos1, ULong pos2, comparac_t &comp2,
                                                 Observa observa) {
+    [[maybe_unused]] const bool precarga = pos2 - pos1 >= kPrecargaDesde;
     while (pos2 - pos1 > 1) {
         const ULong pos_medio = punto_medio(pos1, pos2);
+        if constexpr (ConPrecarga<S>) {
+            if (precarga) {
+                s.precarga(punto_medio(pos1, pos_medio));
+                s.precarga(punto_medio(pos_medio, pos2));
+            }
+        }
         const comparac_t c = compara_en(s, pos_medio);
         observa(c, comp2);
         if (c == comparac_PRIMERO_MENOR) {

@@ -118,8 +118,9 @@ VELDO_API booleano_t acadorde_existe_alguno_que_comienza_por(const acadorde_t *a
  * @param acadorde the set.
  * @param posicion the position; one at or past the count is reported by
  *        vecbase ("pos < num_elems").
- * @return the set's own string, valid until it is removed or the set is
- *         emptied or destroyed; null for a bad handle or position. */
+ * @return the set's own string, valid at the same address until that string
+ *         is removed or the set is emptied or destroyed (the set's other
+ *         operations never move it); null for a bad handle or position. */
 VELDO_API const char *acadorde_get(const acadorde_t *acadorde, ULong posicion);
 
 /** A new copy of the string at a position.

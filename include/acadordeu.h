@@ -130,8 +130,9 @@ VELDO_API booleano_t acadordeu_existe_alguno_que_comienza_por(const acadordeu_t 
  * @param acadorde the set.
  * @param posicion the position; one at or past the count is reported by
  *        vecbase ("pos < num_elems").
- * @return the set's own string, valid until it is removed or the set is
- *         destroyed; null for a bad handle or position. */
+ * @return the set's own string, valid at the same address until that string
+ *         is removed or the set is emptied or destroyed (the set's other
+ *         operations never move it); null for a bad handle or position. */
 VELDO_API const wchar16_t *acadordeu_get(const acadordeu_t *acadorde, ULong posicion);
 
 /** A new copy of the wide string at a position.

@@ -465,6 +465,47 @@ TYPED_TEST(Cadenas, BanderaQueNoEsCiertoNiFalso) {
     EXPECT_EQ(sumidero.llamadas[4].texto, "    acadorde = " + std::string(F::kPrefijo) + "_crea(FALSO);");
 }
 
+// A set large enough that its searches fetch the strings of the next probes
+// ahead finds what a model finds, exactly and by prefix, in either case mode,
+// with no report.
+TYPED_TEST(Cadenas, UnConjuntoGrandeBuscaComoElModelo) {
+    using F = TypeParam;
+    using Cad = typename F::Cad;
+    std::mt19937 azar(31);
+    auto palabra = [&] {
+        Cad s;
+        for (size_t n = 3 + azar() % 9; n > 0; --n) s += static_cast<typename F::C>('a' + azar() % 26);
+        return s;
+    };
+    std::set<Cad> modelo;
+    while (modelo.size() < 40000) modelo.insert(palabra());
+    std::vector<Cad> desordenadas(modelo.begin(), modelo.end());
+    std::shuffle(desordenadas.begin(), desordenadas.end(), azar);
+    auto *arr = F::arr_crea();
+    for (const Cad &p : desordenadas) F::arr_append(arr, p.c_str());
+    const std::vector<Cad> en_orden(modelo.begin(), modelo.end());
+    for (booleano_t flag : {CIERTO, FALSO}) {
+        SCOPED_TRACE(flag);
+        auto *h = F::de_arr(arr, flag);
+        ASSERT_EQ(F::num(h), en_orden.size());
+        for (int i = 0; i < 3000; ++i) {
+            const Cad clave = i % 2 == 0 ? en_orden[azar() % en_orden.size()] : palabra();
+            const auto it = std::lower_bound(en_orden.begin(), en_orden.end(), clave);
+            const bool esta = it != en_orden.end() && *it == clave;
+            ULong pos = 0;
+            ASSERT_EQ(F::existe(h, clave.c_str(), &pos) != FALSO, esta) << i;
+            ASSERT_EQ(pos, esta ? static_cast<ULong>(it - en_orden.begin()) : VELDO_ULONG_MAX) << i;
+            const Cad prefijo = clave.substr(0, 2);
+            const auto desde = std::lower_bound(en_orden.begin(), en_orden.end(), prefijo);
+            const bool hay = desde != en_orden.end() && desde->compare(0, prefijo.size(), prefijo) == 0;
+            ASSERT_EQ(F::prefijo(h, prefijo.c_str(), &pos) != FALSO, hay) << i;
+            ASSERT_EQ(pos, hay ? static_cast<ULong>(desde - en_orden.begin()) : VELDO_ULONG_MAX) << i;
+        }
+        F::destruye(&h);
+    }
+    F::arr_destruye(&arr);
+}
+
 TYPED_TEST(Cadenas, AleatorioFrenteASet) {
     using F = TypeParam;
     using Cad = typename F::Cad;

@@ -622,6 +622,103 @@ TYPED_TEST(VecbaseCadena, GuardaSuPropiaCopia) {
     EXPECT_EQ(K::get(h, 1), K::get(h, 1));
 }
 
+// A string the array lends stays at the same address, with the same text,
+// until it is removed or the array emptied, whatever happens to the others:
+// insertions and removals around it, sorting, growth of the array and of
+// its store, strings from empty to longer than any packed slot, and a
+// partial reduction. A copy holds the same text at addresses of its own.
+TYPED_TEST(VecbaseCadena, UnaCadenaPrestadaNoSeMueveHastaQuitarla) {
+    using K = TypeParam;
+    using C = typename K::C;
+    std::mt19937 azar(77);
+    auto hasta = [&](std::uint32_t n) { return std::uniform_int_distribution<std::uint32_t>(0, n)(azar); };
+    auto texto_al_azar = [&] {
+        std::string t(hasta(3) == 0 ? hasta(150) : hasta(14), ' ');
+        for (char &c : t) c = static_cast<char>('a' + hasta(25));
+        return K::texto(t);
+    };
+    struct Guardada {
+        typename K::Valor texto;
+        const C *direccion;
+    };
+    std::vector<Guardada> modelo;
+    auto *h = this->con({});
+    auto comprueba = [&](const char *paso) {
+        ASSERT_EQ(K::num(h), modelo.size()) << paso;
+        for (ULong i = 0; i < K::num(h); ++i) {
+            ASSERT_EQ(K::get(h, i), modelo[i].direccion) << paso << " at " << i;
+            ASSERT_EQ(K::lee(K::get(h, i)), modelo[i].texto) << paso << " at " << i;
+        }
+    };
+    for (int paso = 0; paso < 3000; ++paso) {
+        const auto n = static_cast<ULong>(modelo.size());
+        const unsigned que = hasta(19);
+        if (que < 10) {
+            const ULong pos = hasta(n);
+            const auto t = texto_al_azar();
+            K::inserta(h, pos, t);
+            modelo.insert(modelo.begin() + pos, {t, K::get(h, pos)});
+            comprueba("insert");
+        } else if (que < 16 && n != 0) {
+            const ULong pos = hasta(n - 1);
+            K::borra(h, pos);
+            modelo.erase(modelo.begin() + pos);
+            comprueba("remove");
+        } else if (que == 16) {
+            K::ordena(h, por_unidades<C>);
+            std::stable_sort(modelo.begin(), modelo.end(),
+                             [](const Guardada &a, const Guardada &b) { return a.texto < b.texto; });
+            comprueba("sort");
+        } else if (que == 17 && n > 4) {
+            K::reduce(h, n - 3);
+            modelo.resize(n - 3);
+            comprueba("reduce");
+        } else if (que == 18) {
+            auto *copia = K::copia(h);
+            ASSERT_EQ(K::num(copia), n);
+            for (ULong i = 0; i < n; ++i) {
+                EXPECT_EQ(K::lee(K::get(copia, i)), modelo[i].texto);
+                if (!modelo[i].texto.empty()) {
+                    EXPECT_NE(K::get(copia, i), modelo[i].direccion);
+                }
+            }
+            K::destruye(&copia);
+            comprueba("copy");
+        }
+    }
+    K::reduce(h, 0);
+    EXPECT_EQ(K::num(h), 0u);
+    K::agrega(h, K::texto("again"));
+    EXPECT_EQ(K::lee(K::get(h, 0)), K::texto("again"));
+    this->espera_ajenos_intactos();
+}
+
+// A removed string's room goes to the next strings of its length: after
+// every string of a batch is removed, a batch of the same lengths lands
+// where the first one was, not on new memory.
+TYPED_TEST(VecbaseCadena, ElSitioDeLasQuitadasSeReutiliza) {
+    using K = TypeParam;
+    using C = typename K::C;
+    std::mt19937 azar(5);
+    std::vector<std::size_t> longitudes;
+    for (int i = 0; i < 300; ++i) longitudes.push_back(1 + azar() % 40);
+    auto *h = this->con({});
+    K::agrega(h, K::texto("kept"));
+    std::vector<const C *> primeras;
+    for (std::size_t l : longitudes) {
+        K::agrega(h, K::texto(std::string(l, 'x')));
+        primeras.push_back(K::get(h, K::num(h) - 1));
+    }
+    while (K::num(h) > 1) K::borra(h, 1);
+    std::shuffle(longitudes.begin(), longitudes.end(), azar);
+    for (std::size_t l : longitudes) {
+        K::inserta(h, 0, K::texto(std::string(l, 'y')));
+        EXPECT_NE(std::find(primeras.begin(), primeras.end(), K::get(h, 0)), primeras.end()) << "length " << l;
+    }
+    EXPECT_EQ(K::lee(K::get(h, K::num(h) - 1)), K::texto("kept"));
+    this->espera_ajenos_intactos();
+}
+
 TYPED_TEST(VecbaseCadena, GetCopiaEsIndependiente) {
     using K = TypeParam;
     auto *h = this->con({0, 1});
