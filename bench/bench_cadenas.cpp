@@ -1,27 +1,42 @@
 // The sorted string sets against a sorted std::vector of pointers searched
 // with std::lower_bound (strcmp, or strcasecmp for the case-ignoring set)
-// and std::set of strings: building by insertion, exact lookups (half of
-// them hits), prefix lookups and the heap taken, over random words of 5 to
-// 15 letters. Operations ending in "_ic" ignore case; those beginning with
-// "acadordeu." run the same over the wide set and its 16-bit peers.
+// and std::set of strings: building by insertion, exact lookups, prefix
+// lookups and the heap taken, over random words of 5 to 15 letters (6 to 12
+// for the heap). Operations ending in "_ic" ignore case; those beginning
+// with "acadordeu." run the same over the wide set and its 16-bit peers.
 //
-// Above 100,000 words every set is built from input sorted in its own
-// order: a sorted array built in random order would shift about 10^12
-// bytes, and sorted input leaves it holding the same.
+// The lookups draw their probes from a long table: half of them stored
+// words, half random words that no stored word equals, case ignored (for
+// prefixes, 3 letters of a stored word, or 4 random letters that begin no
+// stored word). Every set holds its words laid out in memory in the same
+// random order: std::set and the library's sets by taking them in that
+// order (the library's through acadorde_convierte_de_arr_cadena, which
+// copies them in the array's order and then sorts), the vector by pointing
+// at the caller's words, which lie in that order.
+//
+// Built by inserts, above 100,000 words the sorted arrays take their input
+// sorted in their own order: one built in random order would shift about
+// 10^12 bytes, and sorted input leaves it holding the same.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <strings.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "acadorde.h"
 #include "acadordeu.h"
+#include "pares.h"
 #include "ratios.h"
+#include "vecbase.h"
 
 namespace {
 
@@ -29,32 +44,87 @@ constexpr size_t kEnOrdenDesde = 100001;
 
 bool menor_ic(const std::string &a, const std::string &b) { return strcasecmp(a.c_str(), b.c_str()) < 0; }
 
-// n distinct words of 5 to 15 letters, mixed case, distinct also when case
-// is ignored, in random order.
-std::vector<std::string> palabras(size_t n, unsigned semilla) {
+std::string en_minusculas(std::string p) {
+    for (char &c : p) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return p;
+}
+
+std::string palabra_al_azar(std::mt19937 &azar, size_t minimo, size_t maximo) {
+    std::string p(minimo + azar() % (maximo - minimo + 1), ' ');
+    for (char &c : p) c = static_cast<char>((azar() % 2 != 0 ? 'a' : 'A') + azar() % 26);
+    return p;
+}
+
+// n distinct words of minimo to maximo letters, mixed case, distinct also
+// when case is ignored, in random order.
+std::vector<std::string> palabras(size_t n, unsigned semilla, size_t minimo = 5, size_t maximo = 15) {
     std::mt19937 azar(semilla);
-    std::set<std::string, decltype(&menor_ic)> vistas(&menor_ic);
+    std::unordered_set<std::string> vistas;
     std::vector<std::string> v;
     v.reserve(n);
     while (v.size() < n) {
-        std::string p(5 + azar() % 11, ' ');
-        for (char &c : p) c = static_cast<char>((azar() % 2 != 0 ? 'a' : 'A') + azar() % 26);
-        if (vistas.insert(p).second) v.push_back(p);
+        std::string p = palabra_al_azar(azar, minimo, maximo);
+        if (vistas.insert(en_minusculas(p)).second) v.push_back(p);
     }
     return v;
 }
 
-// What the lookups ask: every other word changed in its last letter (most
-// then miss), and prefixes of 3 letters, half of them of stored words.
-std::vector<std::string> sondas(const std::vector<std::string> &v) {
-    std::vector<std::string> s(v);
-    for (size_t i = 0; i < s.size(); i += 2) s[i].back() = '#';
+// A table of probe strings in one buffer, each terminated.
+template <class Car>
+class Sondas {
+public:
+    explicit Sondas(const std::vector<std::string> &preguntas) {
+        std::vector<size_t> inicios;
+        for (const std::string &p : preguntas) {
+            inicios.push_back(texto_.size());
+            texto_.insert(texto_.end(), p.begin(), p.end());
+            texto_.push_back(Car{});
+        }
+        for (size_t i = 0; i < preguntas.size(); ++i)
+            vistas_.emplace_back(texto_.data() + inicios[i], preguntas[i].size());
+    }
+    size_t size() const { return vistas_.size(); }
+    std::basic_string_view<Car> operator[](size_t i) const { return vistas_[i]; }
+
+private:
+    std::vector<Car> texto_;
+    std::vector<std::basic_string_view<Car>> vistas_;
+};
+
+// Exact lookups: half stored words, half random words absent from the set.
+std::vector<std::string> exactas(const std::vector<std::string> &v) {
+    std::unordered_set<std::string> guardadas;
+    for (const std::string &p : v) guardadas.insert(en_minusculas(p));
+    std::mt19937 azar(11);
+    std::vector<std::string> s(pares::num_sondas());
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (i % 2 == 0) {
+            s[i] = v[azar() % v.size()];
+        } else {
+            do s[i] = palabra_al_azar(azar, 5, 15);
+            while (guardadas.count(en_minusculas(s[i])) != 0);
+        }
+    }
+    std::shuffle(s.begin(), s.end(), azar);
     return s;
 }
+
+// Prefix lookups: half the first 3 letters of a stored word, half 4 random
+// letters that begin no stored word.
 std::vector<std::string> prefijos(const std::vector<std::string> &v) {
-    std::vector<std::string> s;
-    s.reserve(v.size());
-    for (size_t i = 0; i < v.size(); ++i) s.push_back(i % 2 == 0 ? v[i].substr(0, 3) : v[i].substr(1, 3) + "q");
+    std::unordered_set<std::string> comienzos;
+    for (const std::string &p : v) comienzos.insert(en_minusculas(p.substr(0, 4)));
+    std::mt19937 azar(12);
+    std::vector<std::string> s(pares::num_sondas());
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (i % 2 == 0) {
+            s[i] = v[azar() % v.size()].substr(0, 3);
+        } else {
+            do s[i] = palabra_al_azar(azar, 4, 4);
+            while (comienzos.count(en_minusculas(s[i])) != 0);
+        }
+    }
+    std::shuffle(s.begin(), s.end(), azar);
     return s;
 }
 
@@ -64,32 +134,41 @@ std::basic_string<Car> como(const std::string &p) {
     return std::basic_string<Car>(p.begin(), p.end());
 }
 
-// Sorts the words in the order of C when it is built from sorted input at
-// this size.
+// Sorts the words in the order of C when it is a sorted array built by
+// inserts at this size.
 template <class C>
 void ordena_si_hace_falta(std::vector<std::string> &v) {
-    if (v.size() < kEnOrdenDesde) return;
+    if (!C::kContiguo || v.size() < kEnOrdenDesde) return;
     if (C::kIgnoraCaso)
         std::sort(v.begin(), v.end(), menor_ic);
     else
         std::sort(v.begin(), v.end());
 }
 
-// --- The sets. Each offers inserta, existe, prefijo over its own strings.
+// --- The sets. Each offers inserta over its own strings, existe and
+// prefijo over views whose text is terminated, and a set built from words
+// in the order given (hecho_de).
 
 template <booleano_t kDistingue>
 struct Acadorde {
     using Car = char;
     static constexpr bool kIgnoraCaso = kDistingue == FALSO;
-    acadorde_t *s = acadorde_crea(kDistingue);
-    Acadorde() = default;
+    static constexpr bool kContiguo = true;
+    acadorde_t *s;
+    Acadorde() : s(acadorde_crea(kDistingue)) {}
+    explicit Acadorde(const std::vector<std::string> &v) {
+        arr_cadena_t *arr = arr_CreaCADENA(0);
+        for (const auto &p : v) arr_AppendCADENA(arr, p.c_str());
+        s = acadorde_convierte_de_arr_cadena(arr, kDistingue);
+        arr_DestruyeCADENA(&arr);
+    }
     Acadorde(const Acadorde &) = delete;
     Acadorde &operator=(const Acadorde &) = delete;
     ~Acadorde() { acadorde_destruye(&s); }
     void inserta(const std::string &p) { acadorde_inserta(s, p.c_str()); }
-    bool existe(const std::string &p) const { return acadorde_existe(s, p.c_str(), nullptr) != FALSO; }
-    bool prefijo(const std::string &p) const {
-        return acadorde_existe_alguno_que_comienza_por(s, p.c_str(), nullptr) != FALSO;
+    bool existe(std::string_view p) const { return acadorde_existe(s, p.data(), nullptr) != FALSO; }
+    bool prefijo(std::string_view p) const {
+        return acadorde_existe_alguno_que_comienza_por(s, p.data(), nullptr) != FALSO;
     }
 };
 
@@ -97,15 +176,22 @@ template <booleano_t kDistingue>
 struct Acadordeu {
     using Car = wchar16_t;
     static constexpr bool kIgnoraCaso = kDistingue == FALSO;
-    acadordeu_t *s = acadordeu_crea(kDistingue);
-    Acadordeu() = default;
+    static constexpr bool kContiguo = true;
+    acadordeu_t *s;
+    Acadordeu() : s(acadordeu_crea(kDistingue)) {}
+    explicit Acadordeu(const std::vector<std::u16string> &v) {
+        arr_cadena_u_t *arr = arr_CreaCADENA_u(0);
+        for (const auto &p : v) arr_AppendCADENA_u(arr, p.c_str());
+        s = acadordeu_convierte_de_arr_cadena(arr, kDistingue);
+        arr_DestruyeCADENA_u(&arr);
+    }
     Acadordeu(const Acadordeu &) = delete;
     Acadordeu &operator=(const Acadordeu &) = delete;
     ~Acadordeu() { acadordeu_destruye(&s); }
     void inserta(const std::u16string &p) { acadordeu_inserta(s, p.c_str()); }
-    bool existe(const std::u16string &p) const { return acadordeu_existe(s, p.c_str(), nullptr) != FALSO; }
-    bool prefijo(const std::u16string &p) const {
-        return acadordeu_existe_alguno_que_comienza_por(s, p.c_str(), nullptr) != FALSO;
+    bool existe(std::u16string_view p) const { return acadordeu_existe(s, p.data(), nullptr) != FALSO; }
+    bool prefijo(std::u16string_view p) const {
+        return acadordeu_existe_alguno_que_comienza_por(s, p.data(), nullptr) != FALSO;
     }
 };
 
@@ -128,16 +214,22 @@ struct Vector {
     using Car = Cr;
     using Cadena = std::basic_string<Car>;
     static constexpr bool kIgnoraCaso = kIc;
+    static constexpr bool kContiguo = true;
     std::vector<const Car *> s;
     static bool menor(const Car *a, const Car *b) { return kCompara(a, b) < 0; }
-    void inserta(const Cadena &p) { s.insert(std::lower_bound(s.begin(), s.end(), p.c_str(), menor), p.c_str()); }
-    bool existe(const Cadena &p) const {
-        const auto it = std::lower_bound(s.begin(), s.end(), p.c_str(), menor);
-        return it != s.end() && kCompara(*it, p.c_str()) == 0;
+    Vector() = default;
+    explicit Vector(const std::vector<Cadena> &v) {
+        for (const auto &p : v) s.push_back(p.c_str());
+        std::sort(s.begin(), s.end(), menor);
     }
-    bool prefijo(const Cadena &p) const {
-        const auto it = std::lower_bound(s.begin(), s.end(), p.c_str(), menor);
-        return it != s.end() && kComparaN(*it, p.c_str(), p.size()) == 0;
+    void inserta(const Cadena &p) { s.insert(std::lower_bound(s.begin(), s.end(), p.c_str(), menor), p.c_str()); }
+    bool existe(std::basic_string_view<Car> p) const {
+        const auto it = std::lower_bound(s.begin(), s.end(), p.data(), menor);
+        return it != s.end() && kCompara(*it, p.data()) == 0;
+    }
+    bool prefijo(std::basic_string_view<Car> p) const {
+        const auto it = std::lower_bound(s.begin(), s.end(), p.data(), menor);
+        return it != s.end() && kComparaN(*it, p.data(), p.size()) == 0;
     }
 };
 
@@ -146,10 +238,13 @@ struct Set {
     using Car = Cr;
     using Cadena = std::basic_string<Car>;
     static constexpr bool kIgnoraCaso = false;
-    std::set<Cadena> s;
+    static constexpr bool kContiguo = false;
+    std::set<Cadena, std::less<>> s;
+    Set() = default;
+    explicit Set(const std::vector<Cadena> &v) : s(v.begin(), v.end()) {}
     void inserta(const Cadena &p) { s.insert(p); }
-    bool existe(const Cadena &p) const { return s.count(p) != 0; }
-    bool prefijo(const Cadena &p) const {
+    bool existe(std::basic_string_view<Car> p) const { return s.find(p) != s.end(); }
+    bool prefijo(std::basic_string_view<Car> p) const {
         const auto it = s.lower_bound(p);
         return it != s.end() && it->compare(0, p.size(), p) == 0;
     }
@@ -161,14 +256,19 @@ using VectorU16 = Vector<char16_t, compara_u16, compara_n_u16, false>;
 
 // --- The benchmarks.
 
-// The words of a run as C takes them, in the order C is built from.
 template <class C>
-std::vector<std::basic_string<typename C::Car>> entrada(std::vector<std::string> v) {
-    ordena_si_hace_falta<C>(v);
+std::vector<std::basic_string<typename C::Car>> como_las_toma(const std::vector<std::string> &v) {
     std::vector<std::basic_string<typename C::Car>> w;
     w.reserve(v.size());
     for (const auto &p : v) w.push_back(como<typename C::Car>(p));
     return w;
+}
+
+// The words of a run as C takes them, in the order C is built by inserts.
+template <class C>
+std::vector<std::basic_string<typename C::Car>> entrada(std::vector<std::string> v) {
+    ordena_si_hace_falta<C>(v);
+    return como_las_toma<C>(v);
 }
 
 template <class C>
@@ -185,17 +285,12 @@ void construye(benchmark::State &estado) {
 template <class C, bool kPrefijo>
 void busca(benchmark::State &estado) {
     const auto base = palabras(static_cast<size_t>(estado.range(0)), 2);
-    const auto v = entrada<C>(base);
-    C c;
-    for (const auto &p : v) c.inserta(p);
-    std::vector<std::basic_string<typename C::Car>> preguntas;
-    for (const auto &p : kPrefijo ? prefijos(base) : sondas(base)) preguntas.push_back(como<typename C::Car>(p));
-    for (auto _ : estado) {
-        size_t hallados = 0;
-        for (const auto &p : preguntas) hallados += kPrefijo ? c.prefijo(p) : c.existe(p);
-        benchmark::DoNotOptimize(hallados);
-    }
-    estado.SetItemsProcessed(estado.iterations() * estado.range(0));
+    const auto v = como_las_toma<C>(base);
+    const C c(v);
+    const Sondas<typename C::Car> preguntas(kPrefijo ? prefijos(base) : exactas(base));
+    ratios::recorre(estado, preguntas.size(), [&](size_t i) {
+        return static_cast<size_t>(kPrefijo ? c.prefijo(preguntas[i]) : c.existe(preguntas[i]));
+    });
 }
 
 // Heap bytes per word after building by inserts. Only the sets that own
@@ -203,16 +298,14 @@ void busca(benchmark::State &estado) {
 template <class C>
 void memoria(benchmark::State &estado) {
     const size_t n = static_cast<size_t>(estado.range(0));
-    const auto v = entrada<C>(palabras(n, 4));
+    const auto v = entrada<C>(palabras(n, 4, 6, 12));
     double bytes = 0;
     for (auto _ : estado) {
-        const struct mallinfo2 antes = mallinfo2();
+        const size_t antes = pares::heap_en_uso();
         {
             C c;
             for (const auto &p : v) c.inserta(p);
-            const struct mallinfo2 despues = mallinfo2();
-            bytes = static_cast<double>((despues.uordblks + despues.hblkhd) - (antes.uordblks + antes.hblkhd)) /
-                    static_cast<double>(n);
+            bytes = static_cast<double>(pares::heap_en_uso() - antes) / static_cast<double>(n);
             benchmark::DoNotOptimize(c);
         }
     }
@@ -236,30 +329,34 @@ struct Memoria {
     static void mide(benchmark::State &estado) { memoria<C>(estado); }
 };
 
+// Each registers the operation for the set and its peers, through
+// registra, or registra_consulta for a lookup.
+using Registra = decltype(&ratios::registra);
+
 template <template <class> class Op>
-void en_los_dos_modos(const std::string &op, std::initializer_list<int64_t> n) {
-    ratios::registra(op, "acadorde", Op<Acadorde<CIERTO>>::mide, n);
-    ratios::registra(op, "sorted_vector", Op<VectorStrcmp>::mide, n);
-    ratios::registra(op, "std::set", Op<Set<char>>::mide, n);
-    ratios::registra(op + "_ic", "acadorde", Op<Acadorde<FALSO>>::mide, n);
-    ratios::registra(op + "_ic", "sorted_vector", Op<VectorStrcasecmp>::mide, n);
+void en_los_dos_modos(const std::string &op, std::initializer_list<int64_t> n, Registra registra) {
+    registra(op, "acadorde", Op<Acadorde<CIERTO>>::mide, n);
+    registra(op, "sorted_vector", Op<VectorStrcmp>::mide, n);
+    registra(op, "std::set", Op<Set<char>>::mide, n);
+    registra(op + "_ic", "acadorde", Op<Acadorde<FALSO>>::mide, n);
+    registra(op + "_ic", "sorted_vector", Op<VectorStrcasecmp>::mide, n);
 }
 
 template <template <class> class Op>
-void ancha(const std::string &op, std::initializer_list<int64_t> n) {
-    ratios::registra(op, "acadordeu", Op<Acadordeu<CIERTO>>::mide, n);
-    ratios::registra(op, "sorted_vector", Op<VectorU16>::mide, n);
-    ratios::registra(op, "std::set", Op<Set<char16_t>>::mide, n);
+void ancha(const std::string &op, std::initializer_list<int64_t> n, Registra registra) {
+    registra(op, "acadordeu", Op<Acadordeu<CIERTO>>::mide, n);
+    registra(op, "sorted_vector", Op<VectorU16>::mide, n);
+    registra(op, "std::set", Op<Set<char16_t>>::mide, n);
 }
 
 void registra() {
     ratios::propia("acadorde");
     ratios::propia("acadordeu");
     const std::initializer_list<int64_t> n = {1000, 100000, 1000000};
-    en_los_dos_modos<Construye>("acadorde.construye", n);
-    en_los_dos_modos<Exacta>("acadorde.exacta", n);
-    en_los_dos_modos<Prefijo>("acadorde.prefijo", n);
-    ancha<Exacta>("acadordeu.exacta", n);
+    en_los_dos_modos<Construye>("acadorde.construye", n, ratios::registra);
+    en_los_dos_modos<Exacta>("acadorde.exacta", n, ratios::registra_consulta);
+    en_los_dos_modos<Prefijo>("acadorde.prefijo", n, ratios::registra_consulta);
+    ancha<Exacta>("acadordeu.exacta", n, ratios::registra_consulta);
     const std::initializer_list<int64_t> grandes = {100000, 1000000};
     ratios::registra("acadorde.memoria", "acadorde", Memoria<Acadorde<CIERTO>>::mide, grandes);
     ratios::registra("acadorde.memoria", "std::set", Memoria<Set<char>>::mide, grandes);

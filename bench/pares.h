@@ -35,12 +35,18 @@ inline std::vector<uint32_t> distintos(size_t n, uint32_t semilla) {
     return v;
 }
 
-// Probes for lookups among `valores`: half of them present, half absent,
-// in random order; a power of two of them, so that a run can cycle.
+// The number of probes in a lookup benchmark's table, a power of two: far
+// more than a set of a thousand elements holds, so that no run replays a
+// short list, and far more than the branch history a processor learns from
+// (a few under --tiny, which times nothing).
+inline size_t num_sondas() { return ratios::minima() ? 1024 : size_t{1} << 20; }
+
+// Probes for lookups among `valores`: half of them drawn at random from
+// the values, half random numbers that are not among them, in random order.
 inline std::vector<uint32_t> sondas(const std::vector<uint32_t> &valores, uint32_t semilla) {
     std::unordered_set<uint32_t> presentes(valores.begin(), valores.end());
     std::mt19937 azar(semilla);
-    std::vector<uint32_t> s(size_t{1} << 16);
+    std::vector<uint32_t> s(num_sondas());
     for (size_t i = 0; i < s.size(); ++i) {
         if (i % 2 == 0) {
             s[i] = valores[azar() % valores.size()];
@@ -53,6 +59,16 @@ inline std::vector<uint32_t> sondas(const std::vector<uint32_t> &valores, uint32
     }
     std::shuffle(s.begin(), s.end(), azar);
     return s;
+}
+
+// The order a container of kind C is built in from `aleatorios`: that
+// order itself, as every peer gets it, but sorted for a container whose
+// elements lie in one sorted array, which then ends up holding the same,
+// laid out the same, without shifting the array on every insert.
+template <class C>
+std::vector<uint32_t> orden_de_construccion(std::vector<uint32_t> aleatorios) {
+    if (C::kContiguo) std::sort(aleatorios.begin(), aleatorios.end());
+    return aleatorios;
 }
 
 // Heap bytes in use (glibc's count: the blocks with their headers, and the
@@ -121,7 +137,8 @@ struct BtreeSet {
 
 // --- The benchmarks, over any such set C: each Medida<C>::mide. ---------
 
-// Time per lookup of random keys, half present.
+// Time per lookup of random keys, half present (registered with
+// ratios::registra_consulta).
 template <class C>
 struct Existe {
     static void mide(benchmark::State &estado);
@@ -131,15 +148,9 @@ template <class C>
 void Existe<C>::mide(benchmark::State &estado) {
     const auto valores = distintos(static_cast<size_t>(estado.range(0)), 2);
     C c;
-    std::vector<uint32_t> ordenados(valores);
-    std::sort(ordenados.begin(), ordenados.end());
-    for (uint32_t v : ordenados) c.inserta(v);
+    for (uint32_t v : orden_de_construccion<C>(valores)) c.inserta(v);
     const auto s = sondas(valores, 3);
-    const size_t mascara = s.size() - 1;
-    size_t i = 0, hallados = 0;
-    for (auto _ : estado) hallados += c.existe(s[i++ & mascara]);
-    benchmark::DoNotOptimize(hallados);
-    estado.SetItemsProcessed(estado.iterations());
+    ratios::recorre(estado, s.size(), [&](size_t i) { return c.existe(s[i]); });
 }
 
 // Time per insert, building the set by single inserts in random order.
@@ -189,9 +200,12 @@ void Memoria<C>::mide(benchmark::State &estado) {
     estado.counters[ratios::kBytesPorElemento] = bytes;
 }
 
-// --- Maps from 32-bit ids to values, built by inserts in ascending id
-// order. Each offers pon(id, valor), existe(id), and valor(id) for a present
-// id; kContiguo as for the sets.
+// --- Maps from 32-bit ids to values. Each offers pon(id, valor),
+// existe(id), and valor(id) for a present id; kContiguo as for the sets.
+// The library's maps and the sorted vectors are built by inserts in
+// ascending id order, as they are filled in use; a tree (kArbol) takes the
+// same pairs in random order, as a tree's user would insert them, so that
+// its nodes do not lie in memory in key order.
 
 // A sorted vector of the ids searched by std::lower_bound, with the values
 // in a vector of their own at the same positions.
@@ -216,8 +230,9 @@ struct LowerBoundMapa {
 template <class M>
 struct MapaArbol {
     static constexpr bool kContiguo = false;
+    static constexpr bool kArbol = true;
     M m;
-    void pon(uint32_t id, typename M::mapped_type v) { m.emplace_hint(m.end(), id, v); }
+    void pon(uint32_t id, typename M::mapped_type v) { m.emplace(id, v); }
     bool existe(uint32_t id) const { return m.find(id) != m.end(); }
     typename M::mapped_type valor(uint32_t id) const { return m.find(id)->second; }
 };
@@ -251,42 +266,53 @@ V valor_de(uint32_t id) {
         return static_cast<V>(x);
 }
 
+// The lowest bit of a value read, whatever its type: what the latency mode
+// makes the next probe wait for.
+template <class V>
+size_t bit_de(V v) {
+    if constexpr (std::is_pointer_v<V>)
+        return static_cast<size_t>(reinterpret_cast<uintptr_t>(v) & 1);
+    else
+        return static_cast<size_t>(static_cast<uint64_t>(v) & 1);
+}
+
 template <class C>
 void llena_mapa(C &c, const std::vector<uint32_t> &ids) {
     using V = std::remove_cvref_t<decltype(c.valor(0))>;
-    for (uint32_t id : ids) c.pon(id, valor_de<V>(id));
+    if constexpr (requires { C::kArbol; }) {
+        std::vector<uint32_t> desordenados(ids);
+        std::shuffle(desordenados.begin(), desordenados.end(), std::mt19937(9));
+        for (uint32_t id : desordenados) c.pon(id, valor_de<V>(id));
+    } else {
+        for (uint32_t id : ids) c.pon(id, valor_de<V>(id));
+    }
 }
 
-// Probes of present ids only, drawn at random; a power of two of them.
+// Probes of present ids only, drawn at random; num_sondas() of them.
 inline std::vector<uint32_t> sondas_presentes(const std::vector<uint32_t> &ids, uint32_t semilla) {
     std::mt19937 azar(semilla);
-    std::vector<uint32_t> s(size_t{1} << 16);
+    std::vector<uint32_t> s(num_sondas());
     for (uint32_t &x : s) x = ids[azar() % ids.size()];
     return s;
 }
 
-// Runs consulta on one probe per iteration, cycling through the probes
-// that sondas_de draws for the ids of a map of n pairs.
+// Runs consulta on one probe per iteration (ratios::recorre) over the
+// probes that sondas_de draws for the ids of a map of n pairs.
 template <class C, bool kCorrelativos, class SondasDe, class Consulta>
 void consulta_mapa(benchmark::State &estado, SondasDe sondas_de, Consulta consulta) {
     const auto ids = ids_de_mapa(static_cast<size_t>(estado.range(0)), kCorrelativos);
     C c;
     llena_mapa(c, ids);
     const auto s = sondas_de(ids);
-    const size_t mascara = s.size() - 1;
-    size_t i = 0;
-    for (auto _ : estado) consulta(c, s[i++ & mascara]);
-    estado.SetItemsProcessed(estado.iterations());
+    ratios::recorre(estado, s.size(), [&](size_t i) { return consulta(c, s[i]); });
 }
 
 // Time per existence test of a random id, half present (as Existe).
 template <class C, bool kCorrelativos = false>
 void existe_id(benchmark::State &estado) {
-    size_t hallados = 0;
     consulta_mapa<C, kCorrelativos>(
         estado, [](const std::vector<uint32_t> &ids) { return sondas(ids, 7); },
-        [&hallados](const C &c, uint32_t id) { hallados += c.existe(id); });
-    benchmark::DoNotOptimize(hallados);
+        [](const C &c, uint32_t id) { return static_cast<size_t>(c.existe(id)); });
 }
 
 // Time per read of the value of a random present id.
@@ -294,7 +320,7 @@ template <class C, bool kCorrelativos = false>
 void valor_id(benchmark::State &estado) {
     consulta_mapa<C, kCorrelativos>(
         estado, [](const std::vector<uint32_t> &ids) { return sondas_presentes(ids, 8); },
-        [](const C &c, uint32_t id) { benchmark::DoNotOptimize(c.valor(id)); });
+        [](const C &c, uint32_t id) { return bit_de(c.valor(id)); });
 }
 
 // Heap bytes per pair after building by inserts in ascending id order.

@@ -1,10 +1,15 @@
 #include "ratios.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
+#include <random>
 #include <set>
 #include <utility>
+
+#include <unistd.h>
 
 namespace ratios {
 
@@ -22,6 +27,59 @@ std::set<std::string> &propias() {
     return p;
 }
 
+// One benchmark as the family files register it; every round registers
+// them with Google Benchmark again, in that round's order.
+struct Alta {
+    std::string operacion, implementacion;
+    void (*funcion)(benchmark::State &);
+    std::vector<int64_t> tamanyos;
+    int64_t modo;  // 1 for the latency mode of a lookup
+};
+
+std::vector<Alta> &altas() {
+    static std::vector<Alta> a;
+    return a;
+}
+
+// The operations in the order they were first registered.
+std::vector<std::string> &operaciones() {
+    static std::vector<std::string> o;
+    return o;
+}
+
+void alta(const std::string &operacion, const std::string &implementacion, void (*funcion)(benchmark::State &),
+          std::initializer_list<int64_t> tamanyos, int64_t modo) {
+    if (std::find(operaciones().begin(), operaciones().end(), operacion) == operaciones().end())
+        operaciones().push_back(operacion);
+    altas().push_back({operacion, implementacion, funcion, std::vector<int64_t>(tamanyos), modo});
+}
+
+// This round's registrations: operation by operation, size by size, the
+// implementations of each pair one after the other in a shuffled order.
+void registra_ronda(unsigned ronda) {
+    benchmark::ClearRegisteredBenchmarks();
+    std::mt19937 azar(1000 + ronda);
+    for (const std::string &operacion : operaciones()) {
+        std::set<int64_t> tamanyos;
+        for (const Alta &a : altas())
+            if (a.operacion == operacion) tamanyos.insert(a.tamanyos.begin(), a.tamanyos.end());
+        if (g_minima) tamanyos = {8};
+        for (int64_t t : tamanyos) {
+            std::vector<const Alta *> grupo;
+            for (const Alta &a : altas())
+                if (a.operacion == operacion &&
+                    (g_minima || std::find(a.tamanyos.begin(), a.tamanyos.end(), t) != a.tamanyos.end()))
+                    grupo.push_back(&a);
+            std::shuffle(grupo.begin(), grupo.end(), azar);
+            for (const Alta *a : grupo) {
+                auto *b = benchmark::RegisterBenchmark((a->operacion + "/" + a->implementacion).c_str(), a->funcion);
+                b->Args({t, a->modo});
+                if (g_minima) b->Iterations(1);
+            }
+        }
+    }
+}
+
 struct Nombre {
     std::string operacion, implementacion, tamanyo;
 };
@@ -30,77 +88,93 @@ bool separa(const std::string &nombre, Nombre &n) {
     const auto a = nombre.find('/');
     const auto b = nombre.find('/', a + 1);
     if (a == std::string::npos || b == std::string::npos) return false;
-    const auto c = nombre.find('/', b + 1);  // Google Benchmark's own suffixes
+    const auto c = nombre.find('/', b + 1);  // the mode, and Google Benchmark's own suffixes
     n = {nombre.substr(0, a), nombre.substr(a + 1, b - a - 1), nombre.substr(b + 1, c - b - 1)};
     return true;
 }
 
+double mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t m = v.size() / 2;
+    return v.size() % 2 != 0 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
 class Informe : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal.
+    Informe() : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run> &runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &r : runs) {
-            if (r.error_occurred) continue;
-            // The median of repetitions when there is one, else the run itself.
-            const bool mediana = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (!mediana && r.run_type != Run::RT_Iteration) continue;
+            if (r.error_occurred || r.run_type != Run::RT_Iteration) continue;
             Nombre n;
             if (!separa(r.run_name.str(), n)) continue;
-            Medida &m = medidas_[{n.operacion, std::stoll(n.tamanyo)}][n.implementacion];
-            if (m.de_mediana && !mediana) continue;
-            m.de_mediana = mediana;
-            m.tiempo = r.GetAdjustedRealTime();
+            Medidas &m = medidas_[{n.operacion, std::stoll(n.tamanyo)}][n.implementacion];
+            m.tiempos.push_back(r.GetAdjustedRealTime());
             const auto bytes = r.counters.find(kBytesPorElemento);
-            m.bytes = bytes != r.counters.end() ? bytes->second.value : -1;
+            if (bytes != r.counters.end()) m.bytes.push_back(bytes->second.value);
         }
     }
 
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-24s %9s  %-22s %-16s %8s\n", "operation", "n", "veldo", "peer", "ratio");
+    // The paired ratios of the whole run, after its last round.
+    void resume() const {
+        std::printf("\n%-34s %9s  %-12s %-18s %8s %17s %6s\n", "operation", "n", "veldo", "peer", "ratio",
+                    "lowest-highest", "rounds");
         for (const auto &[clave, por_impl] : medidas_) {
             for (const auto &[propia, suya] : por_impl) {
                 if (propias().count(propia) == 0) continue;
                 for (const auto &[par, otra] : por_impl) {
                     if (propias().count(par) != 0) continue;
                     // A memory benchmark compares bytes, when the peer's count is usable.
-                    if (suya.bytes >= 0 && otra.bytes <= 0) continue;
-                    const double cociente = suya.bytes >= 0 ? suya.bytes / otra.bytes : suya.tiempo / otra.tiempo;
-                    std::printf("%-24s %9lld  %-22s %-16s %7.2fx\n", clave.first.c_str(), clave.second,
-                                propia.c_str(), par.c_str(), cociente);
+                    const bool de_bytes = !suya.bytes.empty();
+                    const auto &a = de_bytes ? suya.bytes : suya.tiempos;
+                    const auto &b = de_bytes ? otra.bytes : otra.tiempos;
+                    std::vector<double> cocientes;
+                    for (std::size_t k = 0; k < a.size() && k < b.size(); ++k)
+                        if (b[k] > 0) cocientes.push_back(a[k] / b[k]);
+                    if (cocientes.empty()) continue;
+                    const auto [menor, mayor] = std::minmax_element(cocientes.begin(), cocientes.end());
+                    std::printf("%-34s %9lld  %-12s %-18s %7.2fx %8.2f-%-8.2f %6zu\n", clave.first.c_str(),
+                                clave.second, propia.c_str(), par.c_str(), mediana(cocientes), *menor, *mayor,
+                                cocientes.size());
                 }
             }
         }
-        std::printf("(veldo's time, or heap bytes, over the peer's: below 1 is better)\n");
-        std::printf("\n%-24s %9s  %-22s %14s\n", "memory", "n", "implementation", "bytes/element");
+        std::printf("(per round, veldo's time, or heap bytes, over the peer's in the same round; the median of the\n"
+                    " rounds, and the lowest and highest: below 1 is better)\n");
+        std::printf("\n%-34s %9s  %-18s %12s %14s\n", "median over rounds", "n", "implementation", "time",
+                    "bytes/element");
         for (const auto &[clave, por_impl] : medidas_)
-            for (const auto &[impl, m] : por_impl)
-                if (m.bytes >= 0)
-                    std::printf("%-24s %9lld  %-22s %14.2f\n", clave.first.c_str(), clave.second, impl.c_str(),
-                                m.bytes);
+            for (const auto &[impl, m] : por_impl) {
+                std::printf("%-34s %9lld  %-18s %12.2f", clave.first.c_str(), clave.second, impl.c_str(),
+                            mediana(m.tiempos));
+                if (!m.bytes.empty())
+                    std::printf(" %14.2f\n", mediana(m.bytes));
+                else
+                    std::printf("\n");
+            }
     }
 
 private:
-    struct Medida {
-        double tiempo = 0;
-        double bytes = -1;
-        bool de_mediana = false;
+    struct Medidas {
+        std::vector<double> tiempos;  // one a round, in round order
+        std::vector<double> bytes;
     };
-    std::map<std::pair<std::string, long long>, std::map<std::string, Medida>> medidas_;
+    std::map<std::pair<std::string, long long>, std::map<std::string, Medidas>> medidas_;
 };
 
 }  // namespace
 
-benchmark::internal::Benchmark *registra(const std::string &operacion, const std::string &implementacion,
-                                         void (*funcion)(benchmark::State &),
-                                         std::initializer_list<int64_t> tamanyos) {
-    auto *b = benchmark::RegisterBenchmark((operacion + "/" + implementacion).c_str(), funcion);
-    if (g_minima) {
-        b->Arg(8)->Iterations(1);
-    } else {
-        for (int64_t t : tamanyos) b->Arg(t);
-    }
-    return b;
+void registra(const std::string &operacion, const std::string &implementacion, void (*funcion)(benchmark::State &),
+              std::initializer_list<int64_t> tamanyos) {
+    alta(operacion, implementacion, funcion, tamanyos, 0);
+}
+
+void registra_consulta(const std::string &operacion, const std::string &implementacion,
+                       void (*funcion)(benchmark::State &), std::initializer_list<int64_t> tamanyos) {
+    alta(operacion, implementacion, funcion, tamanyos, 0);
+    alta(operacion + ".latencia", implementacion, funcion, tamanyos, 1);
 }
 
 void propia(const std::string &implementacion) { propias().insert(implementacion); }
@@ -115,20 +189,36 @@ bool minima() { return g_minima; }
 }  // namespace ratios
 
 int main(int argc, char **argv) {
-    // --tiny is ours; everything else goes to Google Benchmark.
+    // --tiny and --rounds=N are ours; everything else goes to Google Benchmark.
+    unsigned rondas = 1;
     int quedan = 1;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--tiny") == 0)
+        if (std::strcmp(argv[i], "--tiny") == 0) {
             ratios::g_minima = true;
-        else
+        } else if (std::strncmp(argv[i], "--rounds=", 9) == 0) {
+            const long r = std::strtol(argv[i] + 9, nullptr, 10);
+            if (r < 1) {
+                std::fprintf(stderr, "--rounds needs a positive number\n");
+                return 1;
+            }
+            rondas = static_cast<unsigned>(r);
+        } else {
             argv[quedan++] = argv[i];
+        }
     }
     argc = quedan;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     for (auto registro : ratios::registros()) registro();
+    if (ratios::g_minima) rondas = 1;
     ratios::Informe informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
+    for (unsigned ronda = 0; ronda < rondas; ++ronda) {
+        std::printf("\n--- round %u of %u\n", ronda + 1, rondas);
+        std::fflush(stdout);
+        ratios::registra_ronda(ronda);
+        benchmark::RunSpecifiedBenchmarks(&informe);
+    }
+    informe.resume();
     benchmark::Shutdown();
     return 0;
 }

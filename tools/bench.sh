@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Runs the benchmark suite from the release build, pinned to one CPU, with
-# repetitions, and prints Google Benchmark's table, the medians as ratios to
-# the standard peers, and the machine it ran on.
+# Runs the benchmark suite from the release build, pinned to one CPU, in
+# rounds, and prints Google Benchmark's table, the paired ratios to the
+# standard peers (each round's own over the peer's in that round, their
+# median and spread), and the machine it ran on.
 #   tools/bench.sh [--cpu N] [--repetitions N] [google-benchmark flags...]
-# e.g. tools/bench.sh --benchmark_filter='existe/'
+# e.g. tools/bench.sh --cpu 13 --benchmark_filter='^existe'
+# --repetitions is the number of rounds (at least 5 by default). The run
+# warns when the CPU it is pinned to is busy with other work before it
+# starts: the paired ratios stand up to a shared load, single times do not.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cpu=2
-repeticiones=3
+repeticiones=5
 while (($#)); do
   case "$1" in
     --cpu) cpu="$2"; shift 2 ;;
@@ -17,12 +21,25 @@ while (($#)); do
   esac
 done
 
+# The share of one second that the CPU spent busy, in percent, from two
+# readings of its counters in /proc/stat.
+ocupacion() {
+  local a b
+  a=$(awk -v c="cpu$1" '$1 == c { print $2 + $3 + $4 + $7 + $8, $5 + $6 }' /proc/stat)
+  sleep 1
+  b=$(awk -v c="cpu$1" '$1 == c { print $2 + $3 + $4 + $7 + $8, $5 + $6 }' /proc/stat)
+  awk -v a="$a" -v b="$b" 'BEGIN { split(a, x, " "); split(b, y, " ");
+    t = (y[1] - x[1]) + (y[2] - x[2]); print t > 0 ? int(100 * (y[1] - x[1]) / t) : 0 }'
+}
+
 cmake --preset release >/dev/null
 cmake --build --preset release -j6 --target veldo_bench >/dev/null
 
-echo "Machine: $(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc) CPUs; pinned to CPU ${cpu}"
+busy=$(ocupacion "${cpu}")
+if ((busy > 5)); then
+  echo "WARNING: CPU ${cpu} was ${busy}% busy before the run; its times will be disturbed" >&2
+fi
+echo "Machine: $(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc) CPUs; pinned to CPU ${cpu} (${busy}% busy before the run)"
 echo "Caches: $(lscpu | sed -n 's/^\(L[123][di]* cache\): *\(.*\)/\1 \2/p' | paste -sd ';' -)"
-echo "Compiler: $(g++ --version | head -1); $(date -u +%Y-%m-%d)"
-exec taskset -c "${cpu}" build/release/bench/veldo_bench \
-  --benchmark_repetitions="${repeticiones}" --benchmark_report_aggregates_only=true \
-  --benchmark_enable_random_interleaving=true --benchmark_color=false "$@"
+echo "Compiler: $(g++ --version | head -1); $(date -u +%Y-%m-%d); ${repeticiones} rounds"
+exec taskset -c "${cpu}" build/release/bench/veldo_bench --rounds="${repeticiones}" "$@"
