@@ -73,11 +73,25 @@ struct Orid {
 
     // The position of a present id; an absent one is reported and gives
     // VELDO_ULONG_MAX.
-    static ULong posicion_id(const Registro *array, ULong id, Donde donde = AQUI) {
+    template <class S>
+    static ULong posicion_en(const S &secuencia, Donde donde) {
         booleano_t encontrado = FALSO;
-        const ULong posicion = arrcomun::busca(ids_con_clave(array, id), FALSO, &encontrado);
+        const ULong posicion = arrcomun::busca(secuencia, FALSO, &encontrado);
         VERIFICA_EN(encontrado == CIERTO, donde);
         return posicion;
+    }
+
+    static ULong posicion_id(const Registro *array, ULong id, Donde donde = AQUI) {
+        return posicion_en(ids_con_clave(array, id), donde);
+    }
+
+    // The same, for a lookup that reads the value next: the search fetches
+    // it on the way, when the values are as many as the ids (else their
+    // array may end before the position).
+    static ULong posicion_para_valor(const Registro *array, ULong id, Donde donde = AQUI) {
+        if (array->valores->num != array->ids->num) return posicion_id(array, id, donde);
+        return posicion_en(arrcomun::SecuenciaULongConValores<Valor>{ids_con_clave(array, id), array->valores->elems},
+                           donde);
     }
 
     // Takes both arrays over from the caller's variables. A null array (a
@@ -191,7 +205,7 @@ struct Orid {
     // An absent id is reported and reads nothing: its value is 0.
     static Valor get_id(const Registro *array, ULong id) {
         if (!valido(array)) return 0;
-        const ULong posicion = posicion_id(array, id);
+        const ULong posicion = posicion_para_valor(array, id);
         return posicion != VELDO_ULONG_MAX ? valor_en(array, posicion) : 0;
     }
 
