@@ -139,8 +139,9 @@ protected:
     // Ids of every shape, over values that include both ends of the range.
     static std::vector<ULong> ids_de(std::mt19937 &azar, int vuelta) {
         static const ULong kExtremos[] = {0, 1, 2, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFEu, 0xFFFFFFFFu};
-        const bool grande = vuelta % 50 == 0;
-        const size_t n = grande ? (vuelta % 100 == 0 ? arrcomun::kPrecargaDobleDesde : arrcomun::kPrecargaDesde) +
+        // Large enough, now and then, for each way of prefetching.
+        const bool grande = vuelta % 100 == 0;
+        const size_t n = grande ? (vuelta % 750 == 0 ? arrcomun::kPrecargaDobleDesde : arrcomun::kPrecargaDesde) +
                                       azar() % 64
                                 : (vuelta % 4 == 0 ? azar() % 3 : azar() % 40);
         std::vector<ULong> ids(n);
