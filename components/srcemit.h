@@ -21,12 +21,18 @@ VTIPOS_C_INICIO
  * newline and tab are \n and \t; every other byte is a three-digit octal
  * escape, which never takes in the character after it:
  *   a"b??=<0xE1><0x01>  ->  "a\"b\?\?=\341\001"
+ * A narrow text longer than 4,095 bytes, the most that C99 guarantees in a
+ * literal, is a C99 compound literal of its bytes instead, ending in 0, each
+ * a character constant (printable ASCII but ' and \ as itself, any other
+ * byte a three-digit octal escape):
+ *   a'<0xE1>...  ->  (const char[]){'a', '\'', '\341', ..., 0}
  * Wide: a C99 compound literal of the code units, ending in 0, whose array
  * decays to const wchar16_t * under C99 and C11 with any wchar_t size; each
  * unit is a character constant (printable ASCII but ' and \) or a
  * four-digit hexadecimal number, lone surrogates included:
  *   Ab<U+00F1><0xD800>  ->  (const wchar16_t[]){'A', 'b', 0x00F1, 0xD800, 0}
- * The wide form is C, not C++ (compound literals are not standard C++). */
+ * The compound forms are C, not C++ (compound literals are not standard
+ * C++). */
 VORN_API char *utilagco_dame_cadena_entrecomillada(const char *texto);
 VORN_API char *utilagco_dame_cadena_entrecomillada_u(const wchar16_t *texto);
 

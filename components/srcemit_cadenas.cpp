@@ -6,7 +6,11 @@
 // octal escape (which never takes in the next character), and '?' is always
 // escaped, so that no trigraph can form. Wide text becomes a compound
 // literal of its code units, the one form that denotes 16-bit units in C99
-// and C11 alike, whatever the size of wchar_t.
+// and C11 alike, whatever the size of wchar_t. Narrow text longer than a
+// literal may be (C99 guarantees 4,095 characters after concatenation, and
+// compilers hold to limits of their own) becomes a compound literal of its
+// bytes in the same way, which has no such limit.
+#include <cstring>
 #include <string>
 
 #include "cadenas.h"
@@ -43,6 +47,23 @@ void anyade_unidad(std::string &literal, wchar16_t unidad) {
     literal.append(numero, sizeof numero);
 }
 
+// The longest narrow text written as a string literal.
+constexpr size_t kMaxLiteral = 4095;
+
+// A byte as a character constant: printable ASCII as itself (the quote and
+// the backslash escaped), any other byte a three-digit octal escape, whose
+// value fits a char whether char is signed or not.
+void anyade_byte(std::string &lista, unsigned char byte) {
+    lista += '\'';
+    if (byte == '\'' || byte == '\\')
+        lista += '\\', lista += static_cast<char>(byte);
+    else if (es_ascii_visible(byte))
+        lista += static_cast<char>(byte);
+    else
+        anyade_octal(lista, byte);
+    lista += "', ";
+}
+
 // A new string, freed with vornstr_destruye.
 char *copia(const std::string &texto) { return cadenas::copia(texto.c_str(), texto.size()); }
 
@@ -52,6 +73,13 @@ extern "C" {
 
 char *utilagco_dame_cadena_entrecomillada(const char *texto) {
     texto = o_vacio(texto, __LINE__);
+    const size_t largo = std::strlen(texto);
+    if (largo > kMaxLiteral) {
+        std::string lista = "(const char[]){";
+        for (size_t i = 0; i < largo; ++i) anyade_byte(lista, static_cast<unsigned char>(texto[i]));
+        lista += "0}";
+        return copia(lista);
+    }
     std::string literal = "\"";
     for (const char *p = texto; *p != '\0'; ++p) {
         const auto byte = static_cast<unsigned char>(*p);

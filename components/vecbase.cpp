@@ -28,7 +28,7 @@
 namespace vecbase {
 namespace {
 
-constexpr const char *kFuente = "vecbase (VORNTOOLS.DLL)";
+constexpr const char *kFuente = kFuenteVecbase;
 
 // Largest count: one less than VELDO_ULONG_MAX, which means "no position".
 constexpr ULong ARR_MAX_ELEMS = 0xFFFFFFFEu;

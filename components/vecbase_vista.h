@@ -6,8 +6,15 @@
 #pragma once
 
 #include "vecbase.h"
+#include "voassert.h"
 
 namespace vecbase {
+
+// vecbase's source tag. A view that meets a fault before any call into
+// vecbase reports it with vecbase's own text and tag, as the call would have.
+inline constexpr const char *kFuenteVecbase = "vecbase (VORNTOOLS.DLL)";
+inline void informa_nulo(ULong linea) { error_interno("(h) != NULL", kFuenteVecbase, linea, 0); }
+inline void informa_tipo(ULong linea) { error_interno("h->tipo == tipo", kFuenteVecbase, linea, 0); }
 
 // The first field of every array: tells the kinds apart, and arrays from
 // anything else.

@@ -16,12 +16,19 @@ namespace {
 constexpr const char *kFuente = "apunorde (VELDO.DLL)";
 
 // The check of every operation that uses the array, reported at the
-// operation's line. Each missing part is reported before giving up.
-bool valido(const apunorde_t *array, Donde donde = AQUI) {
+// operation's line; each missing part is reported. True when the items can
+// be reached: what needs no comparison goes on without the order.
+bool con_items(const apunorde_t *array, Donde donde = AQUI) {
     if (!VERIFICA_NO_NULO_EN(array, donde)) return false;
     const bool hay_items = VERIFICA_NO_NULO_EN(array->arrPuntero, donde);
-    const bool hay_orden = VERIFICA_NO_NULO_EN(array->func_compara, donde);
-    return hay_items && hay_orden;
+    VERIFICA_NO_NULO_EN(array->func_compara, donde);
+    return hay_items;
+}
+
+// The same check, for what searches or compares: true when the order is
+// there as well.
+bool valido(const apunorde_t *array, Donde donde = AQUI) {
+    return con_items(array, donde) && array->func_compara != nullptr;
 }
 
 // A search comparison of the caller's that is missing is reported as the
@@ -135,7 +142,7 @@ apunorde_t *apunorde_nousar_copia(const apunorde_t *array) {
 }
 
 void apunorde_nousar_vacia(apunorde_t *array) {
-    if (!valido(array)) return;
+    if (!con_items(array)) return;
     if (array->func_libera != nullptr)
         arr_ReduceTamanyoEstructurasConTipo(array->arrPuntero, 0, array->func_libera);
     else
@@ -143,23 +150,24 @@ void apunorde_nousar_vacia(apunorde_t *array) {
 }
 
 ULong apunorde_nousar_numelems(const apunorde_t *array) {
-    return valido(array) ? arr_NumElemsPuntero(array->arrPuntero) : 0;
+    return con_items(array) ? arr_NumElemsPuntero(array->arrPuntero) : 0;
 }
 
 apunorde_item_t *apunorde_nousar_get(const apunorde_t *array, ULong posicion) {
-    return valido(array) ? arr_GetPunteroConTipo(array->arrPuntero, posicion) : nullptr;
+    return con_items(array) ? arr_GetPunteroConTipo(array->arrPuntero, posicion) : nullptr;
 }
 
 apunorde_item_t *apunorde_nousar_get_copia(const apunorde_t *array, ULong posicion) {
-    if (!valido(array) || !VERIFICA_NO_NULO(array->func_copia)) return nullptr;
+    if (!con_items(array) || !VERIFICA_NO_NULO(array->func_copia)) return nullptr;
     // A position out of range reads null (and is reported by the array):
-    // nothing to copy.
+    // nothing to copy. A null item that the caller stored is copied like any
+    // other: the copy callback decides what a copy of it is.
     const apunorde_item_t *item = arr_GetPunteroConTipo(array->arrPuntero, posicion);
-    return item != nullptr ? array->func_copia(item) : nullptr;
+    return posicion < arr_NumElemsPuntero(array->arrPuntero) ? array->func_copia(item) : nullptr;
 }
 
 void apunorde_nousar_borra(apunorde_t *array, ULong posicion) {
-    if (!valido(array)) return;
+    if (!con_items(array)) return;
     if (array->func_libera != nullptr)
         arr_BorrarEstructuraConTipo(array->arrPuntero, posicion, array->func_libera);
     else
@@ -167,7 +175,7 @@ void apunorde_nousar_borra(apunorde_t *array, ULong posicion) {
 }
 
 void apunorde_nousar_quita(apunorde_t *array, ULong posicion) {
-    if (valido(array)) arr_BorrarPuntero(array->arrPuntero, posicion);
+    if (con_items(array)) arr_BorrarPuntero(array->arrPuntero, posicion);
 }
 
 void apunorde_nousar_inserta_original(apunorde_t *array, apunorde_item_t *item, ULong *posicion) {
@@ -214,14 +222,17 @@ apunorde_item_t *apunorde_nousar_dame(const apunorde_t *array, const void *clave
 }
 
 booleano_t apunorde_nousar_iguales(const apunorde_t *array1, const apunorde_t *array2) {
-    // Both are checked, whatever the first gives. A valid array has its
-    // order, so only the sameness of the two orders is left to check.
-    const bool valido1 = valido(array1);
-    const bool valido2 = valido(array2);
-    if (!valido1 || !valido2) return FALSO;
+    // Both are checked, whatever the first gives. The items are compared
+    // with the first array's order, whatever the second has; without it
+    // only the counts can be told apart.
+    const bool items1 = con_items(array1);
+    const bool items2 = con_items(array2);
+    if (!items1 || !items2) return FALSO;
+    const bool hay_orden = VERIFICA_NO_NULO(array1->func_compara);
     VERIFICA(array1->func_compara == array2->func_compara);
     const ULong num_elems = arr_NumElemsPuntero(array1->arrPuntero);
     if (arr_NumElemsPuntero(array2->arrPuntero) != num_elems) return FALSO;
+    if (num_elems != 0 && !hay_orden) return FALSO;
     for (ULong pos = 0; pos < num_elems; ++pos) {
         const apunorde_item_t *item1 = arr_GetPunteroConTipo(array1->arrPuntero, pos);
         const apunorde_item_t *item2 = arr_GetPunteroConTipo(array2->arrPuntero, pos);
@@ -236,5 +247,5 @@ arr_puntero_t *apunorde_nousar_dame_array(const apunorde_t *array) {
 }
 
 ULong apunorde_debug_array(const apunorde_t *array) {
-    return valido(array) ? debugarr_elems(array->arrPuntero) : VELDO_ULONG_MAX;
+    return con_items(array) ? debugarr_elems(array->arrPuntero) : VELDO_ULONG_MAX;
 }

@@ -18,10 +18,16 @@ namespace {
 
 constexpr const char *kFuente = "apunorid (VELDO.DLL)";
 
-// The handle check of every operation, reported at the operation's line.
+// The handle check of every operation, reported at the operation's line;
+// each missing part is reported. True when both arrays are there: without
+// the destroy callback the operation goes on, and only the disposal of an
+// element, which would call it, is skipped (and reported by the record).
 bool valido(const apunorid_t *array, Donde donde = AQUI) {
-    return VERIFICA_NO_NULO_EN(array, donde) && VERIFICA_NO_NULO_EN(array->fnc_destruye, donde) &&
-           VERIFICA_NO_NULO_EN(array->arrPuntero, donde) && VERIFICA_NO_NULO_EN(array->arrids, donde);
+    if (!VERIFICA_NO_NULO_EN(array, donde)) return false;
+    VERIFICA_NO_NULO_EN(array->fnc_destruye, donde);
+    const bool hay_registros = VERIFICA_NO_NULO_EN(array->arrPuntero, donde);
+    const bool hay_ids = VERIFICA_NO_NULO_EN(array->arrids, donde);
+    return hay_registros && hay_ids;
 }
 
 // The number of records, after checking that the user order has as many
@@ -111,19 +117,44 @@ void libera_registros(apunorid_t *array, ULong num_elems) {
     }
 }
 
-// Records read from a stream, appended until the count is reached or an
-// element does not come: a reader that gives no element has no more to
-// give, and reading on would only repeat that for every record left.
-void lee_registros(arr_puntero_t *registros, void *flujo, vtipos_fnc_lee fncptr_lee,
-                   vtipos_fnc_lee_uchar fncptr_lee_uchar, vtipos_fnc_lee_ulong fncptr_lee_ulong) {
-    if (!VERIFICA_NO_NULO(fncptr_lee_ulong)) return;
+// A run of this many null elements in a row shows that the stream has
+// ended: a reader past its end gives no element, and reading on would only
+// repeat that for every record that a huge count still announces. A writer
+// never writes a null element, so a shorter run is a reader's failure on
+// those elements alone, and reading goes on after it.
+constexpr ULong kNulosFinDeFlujo = 16;
+
+// Reads the record blocks that the stream announces. A block whose element
+// does not come (reported by the record) is dropped, and its id noted in
+// `sin_elemento`, so that the user order drops it too. Returns the number
+// of blocks read, which is the count unless the stream ended first.
+ULong lee_registros(arr_puntero_t *registros, arr_ulong_t *sin_elemento, void *flujo, vtipos_fnc_lee fncptr_lee,
+                    vtipos_fnc_lee_uchar fncptr_lee_uchar, vtipos_fnc_lee_ulong fncptr_lee_ulong) {
+    if (!VERIFICA_NO_NULO(fncptr_lee_ulong)) return 0;
     const ULong num_elems = fncptr_lee_ulong(flujo);
-    for (ULong i = 0; i < num_elems; ++i) {
+    ULong nulos_seguidos = 0;
+    ULong leidos = 0;
+    while (leidos < num_elems && nulos_seguidos < kNulosFinDeFlujo) {
         structid_t *registro = structid_lee(flujo, fncptr_lee, fncptr_lee_uchar, fncptr_lee_ulong);
-        if (registro == nullptr) return;
-        if (registro->puntero == nullptr) return structid_libera_sin_elemento(&registro);
+        // Without a reader nothing can be read at all.
+        if (registro == nullptr) break;
+        ++leidos;
+        if (registro->puntero == nullptr) {
+            ++nulos_seguidos;
+            arr_AppendULong(sin_elemento, registro->id);
+            structid_libera_sin_elemento(&registro);
+            continue;
+        }
+        nulos_seguidos = 0;
         arr_AppendPunteroConTipo(registros, registro);
     }
+    return leidos;
+}
+
+// Removes the first entry of the id from a user order, when it has one.
+void quita_id(arr_ulong_t *ids, ULong id) {
+    ULong pos_id = VELDO_ULONG_MAX;
+    if (arr_ExisteULong(ids, id, nullptr, &pos_id) != FALSO) arr_BorrarULong(ids, pos_id);
 }
 
 // The user order of a version-0 stream: 1, 2, ..., n.
@@ -164,21 +195,21 @@ void apunorid_no_usar_vacia(apunorid_t *array) {
 }
 
 apunorid_t *apunorid_no_usar_copia(const apunorid_t *array) {
-    if (!VERIFICA_NO_NULO(array) || !VERIFICA_NO_NULO(array->fnc_copia)) return nullptr;
+    if (!VERIFICA_NO_NULO(array)) return nullptr;
+    // Without the copy callback the copy is made all the same: each record
+    // reports that it cannot be copied.
+    VERIFICA_NO_NULO(array->fnc_copia);
     arr_puntero_t *registros = arr_CreaPunteroConTipo(0);
     const ULong num_elems = num_emparejado(array);
     arr_ulong_t *ids = arr_CopiaULong(array->arrids);
     for (ULong i = 0; i < num_elems; ++i) {
         const auto *origen = static_cast<const structid_t *>(arr_GetPunteroConTipo(array->arrPuntero, i));
         structid_t *registro = structid_copia(origen, array->fnc_copia);
-        if (registro == nullptr) continue;
         // An element that could not be copied is left out of the copy, with
         // its id.
-        if (registro->puntero == nullptr) {
-            const ULong id = registro->id;
-            structid_libera_sin_elemento(&registro);
-            ULong pos_id = VELDO_ULONG_MAX;
-            if (arr_ExisteULong(ids, id, nullptr, &pos_id) != FALSO) arr_BorrarULong(ids, pos_id);
+        if (registro == nullptr || registro->puntero == nullptr) {
+            if (origen != nullptr) quita_id(ids, origen->id);
+            if (registro != nullptr) structid_libera_sin_elemento(&registro);
             continue;
         }
         arr_AppendPunteroConTipo(registros, registro);
@@ -330,8 +361,13 @@ apunorid_t *apunorid_nousar_lee(void *flujo, vtipos_fnc_lee fncptr_lee, vtipos_f
         // Another version is reported and read as version 1.
         const uint8_t version = fncptr_lee_uchar(flujo);
         VERIFICA(version == 0 || version == 1);
-        lee_registros(registros, flujo, fncptr_lee, fncptr_lee_uchar, fncptr_lee_ulong);
-        ids = version == 0 ? ids_correlativos(registros->num) : fncptr_lee_arr_ulong(flujo);
+        arr_ulong_t *sin_elemento = arr_CreaULong(0);
+        const ULong bloques =
+            lee_registros(registros, sin_elemento, flujo, fncptr_lee, fncptr_lee_uchar, fncptr_lee_ulong);
+        ids = version == 0 ? ids_correlativos(bloques) : fncptr_lee_arr_ulong(flujo);
+        if (ids != nullptr)
+            for (ULong i = 0; i < sin_elemento->num; ++i) quita_id(ids, sin_elemento->elems[i]);
+        arr_DestruyeULong(&sin_elemento);
     } else {
         // Without both readers nothing is read: the container comes back empty.
         ids = arr_CreaULong(0);

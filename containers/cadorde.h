@@ -148,8 +148,19 @@ struct Cadenas {
         return acadorde;
     }
 
+    // The views read the strings in place with this family's width: an
+    // inner array of another kind (a handle of the other family passed
+    // here) is reported as vecbase reports it, and nothing is read.
+    static bool del_tipo(const Arr *arr, Donde donde = AQUI) {
+        if (arr->tipo == Arr::kTipo) [[likely]]
+            return true;
+        vecbase::informa_tipo(donde.line());
+        return false;
+    }
+
     // The exact search: the position, or VELDO_ULONG_MAX.
     static ULong busca_exacta(const Reg *acadorde, const C *cadena, booleano_t *encontrado) {
+        if (!del_tipo(acadorde->arrCadena)) return VELDO_ULONG_MAX;
         return con_politica(acadorde->distinguir_may_y_min, [&](auto politica) {
             return arrcomun::busca(Exacta<decltype(politica), C>{acadorde->arrCadena, cadena}, FALSO, encontrado);
         });
@@ -157,6 +168,7 @@ struct Cadenas {
 
     // Inserts a copy at its place; returns the position it took.
     static ULong inserta_en_orden(Reg *acadorde, const C *cadena) {
+        if (!del_tipo(acadorde->arrCadena)) return VELDO_ULONG_MAX;
         const ULong posicion = con_politica(acadorde->distinguir_may_y_min, [&](auto politica) {
             return arrcomun::posicion_insercion(Exacta<decltype(politica), C>{acadorde->arrCadena, cadena});
         });
@@ -222,10 +234,11 @@ struct Cadenas {
         ULong pos = VELDO_ULONG_MAX;
         if (valido(acadorde)) {
             if (!VERIFICA_NO_NULO(prefijo)) prefijo = kVacia;
-            pos = con_politica(acadorde->distinguir_may_y_min, [&](auto politica) {
-                return arrcomun::busca(Prefijo<decltype(politica), C>{{acadorde->arrCadena, prefijo}}, CIERTO,
-                                       &encontrado);
-            });
+            if (del_tipo(acadorde->arrCadena))
+                pos = con_politica(acadorde->distinguir_may_y_min, [&](auto politica) {
+                    return arrcomun::busca(Prefijo<decltype(politica), C>{{acadorde->arrCadena, prefijo}}, CIERTO,
+                                           &encontrado);
+                });
         }
         if (posicion != nullptr) *posicion = pos;
         return encontrado;
@@ -346,10 +359,11 @@ struct Cadenas {
     static void escribe_c(void *contexto, const char *nombre, booleano_t es_static, const Reg *acadorde,
                           vtipos_fnc_escr_string fncptr_ctxt_escr_string,
                           vtipos_fnc_escr_string_sin_salto_de_linea fncptr_ctxt_escr_string_sin_salto_de_linea) {
+        // Every line goes through the line writer: without the other one,
+        // which must be given all the same, the text is written in full.
         const bool con_array = valido(acadorde);
-        const bool con_escritores =
-            VERIFICA_ESCRITORES_EN(fncptr_ctxt_escr_string, fncptr_ctxt_escr_string_sin_salto_de_linea, AQUI);
-        if (!con_array || !con_escritores || !VERIFICA_IDENTIFICADOR_EN(nombre, AQUI)) return;
+        VERIFICA_ESCRITORES_EN(fncptr_ctxt_escr_string, fncptr_ctxt_escr_string_sin_salto_de_linea, AQUI);
+        if (!con_array || fncptr_ctxt_escr_string == nullptr || !VERIFICA_NO_NULO(nombre)) return;
         const Lineas escribe{contexto, fncptr_ctxt_escr_string};
         const ULong n = V::num(acadorde->arrCadena);
         escribe(cabecera(nombre, es_static));
@@ -372,7 +386,7 @@ struct Cadenas {
     static void escribe_h(void *contexto, const char *nombre, vtipos_fnc_escr_string fncptr_ctxt_escr_string,
                           vtipos_fnc_escr_string_sin_salto_de_linea fncptr_ctxt_escr_string_sin_salto_de_linea) {
         if (!VERIFICA_ESCRITORES_EN(fncptr_ctxt_escr_string, fncptr_ctxt_escr_string_sin_salto_de_linea, AQUI) ||
-            !VERIFICA_IDENTIFICADOR_EN(nombre, AQUI))
+            !VERIFICA_NO_NULO(nombre))
             return;
         char *linea = cabecera(nombre, FALSO);
         fncptr_ctxt_escr_string_sin_salto_de_linea(linea, contexto);

@@ -51,14 +51,36 @@ struct Orid {
     // The handle check of every operation, reported at the operation's line.
     // A record whose arrays differ in length is reported and still used: each
     // array is only ever addressed through vecbase or within its own count.
-    // The record never holds a null array (construction sees to it), so the
-    // counts are read in place: a lookup crosses into vecbase nowhere.
+    // Construction never leaves a null array in a record, so the counts are
+    // read in place and a lookup crosses into vecbase nowhere; a zeroed or
+    // broken record is caught by one predicted test before those reads.
     static bool valido(const Registro *array, Donde donde = AQUI) {
         if (!VERIFICA_NO_NULO_EN(array, donde)) return false;
-        const ULong num_ids = array->ids->num;
-        const ULong num_valores = array->valores->num;
+        const arr_ulong_t *ids = array->ids;
+        const ArrValores *valores = array->valores;
+        if ((ids == nullptr) | (valores == nullptr)) [[unlikely]]
+            return sin_arrays(ids, valores, donde);
+        const ULong num_ids = ids->num;
+        const ULong num_valores = valores->num;
         VERIFICA_EN(num_valores == num_ids, donde);
         return true;
+    }
+
+    // A record with a null array, counted as vecbase counts one: reported,
+    // and taken as 0. The operation then does nothing.
+    [[gnu::cold, gnu::noinline]] static bool sin_arrays(const arr_ulong_t *ids, const ArrValores *valores,
+                                                        Donde donde) {
+        const ULong num_ids = cuenta(ids, donde);
+        const ULong num_valores = cuenta(valores, donde);
+        VERIFICA_EN(num_valores == num_ids, donde);
+        return false;
+    }
+
+    template <class A>
+    static ULong cuenta(const A *arr, Donde donde) {
+        if (arr != nullptr) return arr->num;
+        vecbase::informa_nulo(donde.line());
+        return 0;
     }
 
     // The value at a position, read in place; a position past the values
@@ -270,16 +292,12 @@ struct Orid {
 
     // --- C source text ------------------------------------------------------
 
-    static bool nombre_valido(const char *nombre, Donde donde = AQUI) {
-        return VERIFICA_IDENTIFICADOR_EN(nombre, donde);
-    }
-
     static void escribe_c(const Registro *array, void *contexto, const char *nombre, booleano_t cabecera,
                           vtipos_fnc_escr_string fncptr_ctxt_escr_string,
                           vtipos_fnc_escr_string_sin_salto_de_linea fncptr_ctxt_escr_string_sin_salto_de_linea) {
         if (!valido(array)) return;
         if (!VERIFICA_ESCRITORES_EN(fncptr_ctxt_escr_string, fncptr_ctxt_escr_string_sin_salto_de_linea, AQUI) ||
-            !nombre_valido(nombre))
+            !VERIFICA_NO_NULO(nombre))
             return;
         char *nombre_ids = nousar_formatea("%s_%s", nombre, "ids");
         char *nombre_valores = nousar_formatea("%s_%s", nombre, "valores");
@@ -305,7 +323,7 @@ struct Orid {
 
     static void escribe_h(void *contexto, const char *nombre, vtipos_fnc_escr_string fncptr_ctxt_escr_string,
                           vtipos_fnc_escr_string_sin_salto_de_linea fncptr_ctxt_escr_string_sin_salto_de_linea) {
-        if (!VERIFICA_NO_NULO(fncptr_ctxt_escr_string_sin_salto_de_linea) || !nombre_valido(nombre)) return;
+        if (!VERIFICA_NO_NULO(fncptr_ctxt_escr_string_sin_salto_de_linea) || !VERIFICA_NO_NULO(nombre)) return;
         utilagco_escribe_definicion_funcion_generacion(R::kTipoRetorno, nombre, FALSO, contexto,
                                                        fncptr_ctxt_escr_string_sin_salto_de_linea);
         if (fncptr_ctxt_escr_string != nullptr) fncptr_ctxt_escr_string(";", contexto);

@@ -114,8 +114,13 @@ VELDO_API ULong acadorde_debug_array(const acadorde_t *acadorde);
  * say as `#define CONSTRUCTOR(tipo, nombre, parametros) tipo nombre parametros`,
  * and includes acadorde.h. acadorde_escribe_h writes the declaration: the
  * first line without "static" through fncptr_ctxt_escr_string_sin_salto_de_linea,
- * then ";". Both writers must be given, and nombre must be a C identifier
- * (anything else is reported and nothing is written). */
+ * then ";". Both writers must be given: escribe_c reports a missing
+ * fncptr_ctxt_escr_string_sin_salto_de_linea and writes the whole text all
+ * the same, as it writes every line through fncptr_ctxt_escr_string; any
+ * other missing writer is reported and nothing is written. nombre goes into
+ * the text unchanged, unchecked: it is the calling program's own, and must
+ * suit the compiler the text is meant for. A null nombre is reported
+ * ("(nombre) != NULL") and nothing is written. */
 VELDO_API void acadorde_escribe_c(void *contexto, const char *nombre, booleano_t es_static,
                                   const acadorde_t *acadorde, vtipos_fnc_escr_string fncptr_ctxt_escr_string,
                                   vtipos_fnc_escr_string_sin_salto_de_linea fncptr_ctxt_escr_string_sin_salto_de_linea);

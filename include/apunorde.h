@@ -73,7 +73,9 @@ VELDO_API ULong apunorde_nousar_numelems(const apunorde_t *array);
 /* The item at a position, from 0 in ascending order; it stays the array's. */
 VELDO_API apunorde_item_t *apunorde_nousar_get(const apunorde_t *array, ULong posicion);
 
-/* A new copy of the item at a position, for the caller. */
+/* A new copy of the item at a position, for the caller. A null item that
+ * the caller stored is handed to the copy callback like any other; a
+ * position out of range is reported and gives null. */
 VELDO_API apunorde_item_t *apunorde_nousar_get_copia(const apunorde_t *array, ULong posicion);
 
 /* Removes the item at a position and, when the array owns it, frees it. */
@@ -114,7 +116,9 @@ VELDO_API apunorde_item_t *apunorde_nousar_dame(const apunorde_t *array, const v
                                                 apunorde_fnc_busca func_busca);
 
 /* Whether both arrays, ordered by the same comparison, hold equal items in
- * the same order. */
+ * the same order. Two different orders are reported and the items compared
+ * with array1's; when array1 has none (reported too), only two empty arrays
+ * are equal. */
 VELDO_API booleano_t apunorde_nousar_iguales(const apunorde_t *array1, const apunorde_t *array2);
 
 /* Lends the inner pointer array, which stays the array's. */

@@ -7,8 +7,10 @@
  * must not use the element again): the container frees it through the
  * destroy callback when it is removed, when the container is emptied or
  * destroyed, and also at once when the append is refused (a repeated id, a
- * container that fails its check); only a null handle, or one without a
- * destroy callback, leaves it to the caller.
+ * container without its arrays); only a null handle leaves it to the
+ * caller. A container made without a destroy callback holds its elements
+ * all the same but cannot free them: each disposal is reported and the
+ * element left to the caller.
  * get_id and get_pos lend the container's own element; get_copia_id gives
  * a new one, made by the copy callback, that the caller owns.
  *
@@ -33,8 +35,10 @@ typedef void *(*apunorid_fnc_copia)(const void *elemento);
 typedef void (*apunorid_fnc_destruye)(void **elemento);
 typedef booleano_t (*apunorid_fnc_iguales)(const void *elemento1, const void *elemento2);
 
-/* A new empty container. fnc_destruye is required; fnc_copia may be null
- * when the container is never copied. */
+/* A new empty container. fnc_destruye is required: without it the
+ * container is made and works, every operation reports the missing
+ * callback, and the elements it would free are left to the caller.
+ * fnc_copia may be null when the container is never copied. */
 VELDO_API apunorid_t *apunorid_no_usar_crea(apunorid_fnc_copia fnc_copia, apunorid_fnc_destruye fnc_destruye);
 
 /* Frees every element (in ascending id order), then the container, and
@@ -46,7 +50,9 @@ VELDO_API void apunorid_no_usar_destruye(apunorid_t **array);
 VELDO_API void apunorid_no_usar_vacia(apunorid_t *array);
 
 /* A new container with the same ids in the same orders and copies of the
- * elements, made by fnc_copia (required). */
+ * elements, made by fnc_copia (required). An element that cannot be copied
+ * (no fnc_copia, or a null copy) is reported and left out with its id, so
+ * without fnc_copia the copy comes back empty. */
 VELDO_API apunorid_t *apunorid_no_usar_copia(const apunorid_t *array);
 
 VELDO_API ULong apunorid_no_usar_numelems(const apunorid_t *array);
@@ -107,8 +113,14 @@ VELDO_API void apunorid_nousar_graba(const apunorid_t *array, void *flujo, vtipo
  * order: the order list becomes 1, 2, ..., n) and gives it the two
  * element callbacks. A stream is taken as it comes, but whatever it holds
  * the container that comes back is safe to use and to destroy: an
- * inconsistent one is reported by the operations that meet it. Reading
- * stops at the first element that fncptr_lee does not give (null). */
+ * inconsistent one is reported by the operations that meet it. Every
+ * record block that the count announces is read, so that the reader makes
+ * the writer's calls and leaves the stream just after the container; a
+ * block whose element fncptr_lee does not give (null) is reported and
+ * dropped, and its id with it from the user order. Sixteen such blocks in
+ * a row are taken for the end of the stream: reading of records stops
+ * there (the id list of version 1 is still read), so that a huge count in
+ * a truncated stream costs no more than sixteen blocks. */
 VELDO_API apunorid_t *apunorid_nousar_lee(void *flujo, vtipos_fnc_lee fncptr_lee, vtipos_fnc_lee_uchar fncptr_lee_uchar,
                                           vtipos_fnc_lee_ulong fncptr_lee_ulong,
                                           vtipos_fnc_lee_arr_ulong fncptr_lee_arr_ulong,

@@ -82,8 +82,10 @@ VELDO_API auloorid_t *auloorid_lee(void *flujo, vtipos_fnc_lee_uchar fncptr_lee_
 /* C source text that rebuilds the container: the definitions nombre_ids and
  * nombre_valores, then the generating function nombre, written against the
  * caller's CONSTRUCTOR(storage and return type, name, parameters) macro
- * (cabecera CIERTO puts static in its first argument). nombre must be a C
- * identifier. auloorid_escribe_h writes the declaration, one line.
+ * (cabecera CIERTO puts static in its first argument). nombre goes into
+ * the text unchanged, unchecked (it is the calling program's own); a null
+ * one is reported ("(nombre) != NULL") and nothing is written.
+ * auloorid_escribe_h writes the declaration, one line.
  * auloorid_anyade_includes appends the headers the text needs to the
  * caller's list: "auloorid.hge", "a_ulong.h". */
 VELDO_API void auloorid_escribe_c(const auloorid_t *array, void *contexto, const char *nombre, booleano_t cabecera,

@@ -94,17 +94,29 @@ void escribe_caso(Salida &salida, Reg *h, const char *familia, booleano_t es_sta
                     (estrecha ? nombre : "NULL") + ", " + (estrecha ? "NULL" : nombre) + "},\n";
 }
 
-// Sets of one family: empty, random hostile, and all units in strings.
+// The longest string a set may be asked to rebuild in one piece: 65,535
+// random units, hostile ones among them, far past the 4,095 that C99
+// guarantees for a literal.
+template <class C>
+std::basic_string<C> larguisima(unsigned maximo_unidad) {
+    std::basic_string<C> s;
+    while (s.size() < 65535) s += static_cast<C>(1 + azar() % maximo_unidad);
+    return s;
+}
+
+// Sets of one family: empty, all units in strings, random hostile, and one
+// string of 65,535 units beside a short one.
 template <class Reg, class C, class Crea, class Inserta, class Existe, class Destruye, class... Resto>
 void escribe_familia(Salida &salida, const char *familia, unsigned maximo_unidad, Crea crea, Inserta inserta,
                      Existe existe, Destruye destruye, Resto... resto) {
     for (booleano_t flag : {CIERTO, FALSO}) {
-        for (int conjunto = 0; conjunto < 6; ++conjunto) {
+        for (int conjunto = 0; conjunto < 7; ++conjunto) {
             Reg *h = crea(flag);
             std::vector<std::basic_string<C>> cadenas;
             if (conjunto == 1) cadenas = todas_las_unidades<C>(maximo_unidad);
-            if (conjunto > 1)
+            if (conjunto > 1 && conjunto < 6)
                 for (int i = 0; i < 40; ++i) cadenas.push_back(aleatoria<C>(maximo_unidad));
+            if (conjunto == 6) cadenas = {larguisima<C>(maximo_unidad), aleatoria<C>(maximo_unidad)};
             for (const auto &s : cadenas)
                 if (existe(h, s.c_str(), nullptr) == FALSO) inserta(h, s.c_str());
             escribe_caso<Reg, C>(salida, h, familia, azar() % 2 == 0 ? CIERTO : FALSO, resto...);

@@ -422,6 +422,83 @@ TEST_F(Apunorde, SinOrdenSeInformaAlCrearYNadaLoUsa) {
     EXPECT_EQ(vivos.count(i), 1u);
 }
 
+// Without the order, what needs no comparison reports the missing order and
+// goes on with the items, put in through the lent array.
+TEST_F(Apunorde, SinOrdenLoQueNoComparaSigue) {
+    apunorde_t *&a = crea(libera, copia, nullptr);
+    const Reporte sin_orden = R("(array->func_compara) != NULL", kApunorde);
+    espera({sin_orden});
+    arr_puntero_t *prestado = apunorde_nousar_dame_array(a);
+    Item *i = nace(5);
+    arr_AppendPunteroConTipo(prestado, i);
+    EXPECT_EQ(apunorde_nousar_numelems(a), 1u);
+    EXPECT_EQ(apunorde_nousar_get(a, 0), i);
+    auto *copiado = static_cast<Item *>(apunorde_nousar_get_copia(a, 0));
+    ASSERT_NE(copiado, nullptr);
+    EXPECT_EQ(copiado->clave, 5);
+    muere(copiado);
+    EXPECT_EQ(apunorde_debug_array(a), 1u);
+    apunorde_nousar_quita(a, 0);
+    EXPECT_EQ(arr_NumElemsPuntero(prestado), 0u);
+    EXPECT_EQ(vivos.count(i), 1u);
+    arr_AppendPunteroConTipo(prestado, i);
+    apunorde_nousar_borra(a, 0);
+    EXPECT_EQ(vivos.count(i), 0u);
+    arr_AppendPunteroConTipo(prestado, nace(1));
+    arr_AppendPunteroConTipo(prestado, nace(2));
+    apunorde_nousar_vacia(a);
+    EXPECT_EQ(arr_NumElemsPuntero(prestado), 0u);
+    espera(std::vector<Reporte>(7, sin_orden));
+    EXPECT_EQ(cuentas, C(1, 0, 3));
+    EXPECT_TRUE(vivos.empty());
+    apunorde_nousar_destruye(&a);
+    espera({sin_orden});
+}
+
+// Equality runs with the first array's order whatever the second has; a
+// first array without one can only tell counts apart.
+TEST_F(Apunorde, IgualesConUnoSinOrden) {
+    apunorde_t *a = crea();
+    apunorde_t *&sin = crea(libera, copia, nullptr);
+    const Reporte sin_orden = R("(array->func_compara) != NULL", kApunorde);
+    const Reporte otro_orden = R("array1->func_compara == array2->func_compara", kApunorde);
+    const Reporte sin_orden1 = R("(array1->func_compara) != NULL", kApunorde);
+    espera({sin_orden});
+    EXPECT_EQ(apunorde_nousar_iguales(a, sin), CIERTO);
+    espera({sin_orden, otro_orden});
+    EXPECT_EQ(apunorde_nousar_iguales(sin, a), CIERTO);
+    espera({sin_orden, sin_orden1, otro_orden});
+    llena(a, {3});
+    arr_AppendPunteroConTipo(apunorde_nousar_dame_array(sin), nace(3));
+    EXPECT_EQ(apunorde_nousar_iguales(a, sin), CIERTO);
+    espera({sin_orden, otro_orden});
+    EXPECT_EQ(cuentas.comparaciones, 1);
+    EXPECT_EQ(apunorde_nousar_iguales(sin, a), FALSO);
+    espera({sin_orden, sin_orden1, otro_orden});
+    EXPECT_EQ(cuentas.comparaciones, 1);
+    apunorde_nousar_destruye(&sin);
+    espera({sin_orden});
+}
+
+// A null item stored by the caller is copied by the caller's callback,
+// which decides what a copy of null is.
+void *copia_tambien_nulo(const void *a) {
+    ++cuentas.copias;
+    return nace(a != nullptr ? item(a)->clave : -1);
+}
+
+TEST_F(Apunorde, GetCopiaDeUnItemNulo) {
+    apunorde_t *a = crea(libera, copia_tambien_nulo);
+    apunorde_nousar_inserta_original(a, nullptr, nullptr);
+    ASSERT_EQ(apunorde_nousar_numelems(a), 1u);
+    auto *copiado = static_cast<Item *>(apunorde_nousar_get_copia(a, 0));
+    ASSERT_NE(copiado, nullptr);
+    EXPECT_EQ(copiado->clave, -1);
+    EXPECT_EQ(cuentas, C(1, 0, 0));
+    muere(copiado);
+    apunorde_nousar_quita(a, 0);
+}
+
 TEST_F(Apunorde, SinComparacionDeBusquedaSeInforma) {
     apunorde_t *a = crea();
     llena(a, {1});

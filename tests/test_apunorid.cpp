@@ -279,12 +279,22 @@ TEST_F(Apunorid, CopiaConSusOrdenes) {
     EXPECT_EQ(valores(b), (std::vector<int>{20, 30, 10}));
 }
 
+// Without a copy callback the copy is made all the same: empty, each
+// element that cannot be copied left out with its id.
 TEST_F(Apunorid, CopiaSinCallbackDeCopia) {
     for (bool con_elementos : {false, true}) {
         apunorid_t *sin_copia = otros_.emplace_back(apunorid_no_usar_crea(nullptr, prueba::destruye));
         if (con_elementos) llena(sin_copia, {1, 2});
-        EXPECT_EQ(apunorid_no_usar_copia(sin_copia), nullptr);
-        espera({R("(array->fnc_copia) != NULL", kApunorid)});
+        apunorid_t *copia = otros_.emplace_back(apunorid_no_usar_copia(sin_copia));
+        ASSERT_NE(copia, nullptr);
+        std::vector<Reporte> esperados{R("(array->fnc_copia) != NULL", kApunorid)};
+        if (con_elementos) esperados.insert(esperados.end(), 2, R("(fncptr_copia) != NULL", kStructid));
+        espera(esperados);
+        EXPECT_EQ(apunorid_no_usar_numelems(copia), 0u);
+        EXPECT_EQ(apunorid_nousar_existe_id(copia, 1, nullptr), FALSO);
+        EXPECT_EQ(toma_diario(), Diario{});
+        apunorid_no_usar_append_original(copia, prueba::nuevo(5), nullptr);
+        EXPECT_EQ(ids(copia), (Ids{1}));
     }
 }
 
@@ -358,22 +368,65 @@ TEST_F(Apunorid, RegistroRotoSeInformaCampoACampo) {
     };
     Roto sin_destruye{prueba::copia, nullptr, nullptr, nullptr};
     Roto sin_registros{prueba::copia, prueba::destruye, nullptr, nullptr};
+    const Reporte sin_fnc = R("(array->fnc_destruye) != NULL", kApunorid);
+    const Reporte sin_arr = R("(array->arrPuntero) != NULL", kApunorid);
+    const Reporte sin_ids = R("(array->arrids) != NULL", kApunorid);
     apunorid_no_usar_numelems(reinterpret_cast<apunorid_t *>(&sin_destruye));
-    espera({R("(array->fnc_destruye) != NULL", kApunorid)});
+    espera({sin_fnc, sin_arr, sin_ids});
     apunorid_no_usar_get_id(reinterpret_cast<apunorid_t *>(&sin_registros), 1);
-    espera({R("(array->arrPuntero) != NULL", kApunorid)});
-    // A null destroy callback given at creation is reported there.
-    apunorid_t *b = otros_.emplace_back(apunorid_no_usar_crea(prueba::copia, nullptr));
-    espera({R("(array->fnc_destruye) != NULL", kApunorid)});
-    // The handle is refused before the element is looked at: it stays the
-    // caller's.
-    void *elemento = prueba::nuevo(1);
-    apunorid_no_usar_append_original(b, elemento, nullptr);
-    espera({R("(array->fnc_destruye) != NULL", kApunorid)});
-    prueba::destruye(&elemento);
-    apunorid_no_usar_destruye(&otros_.back());
-    espera({R("(array->fnc_destruye) != NULL", kApunorid)});
-    EXPECT_EQ(otros_.back(), nullptr);
+    espera({sin_arr, sin_ids});
+}
+
+// A container without a destroy callback is reported at creation and by
+// every operation, which goes on; only the disposal of an element, which
+// needs the callback, is skipped (and reported by the record). The
+// elements stay the test's to free.
+TEST_F(Apunorid, SinCallbackDeDestruccionSigue) {
+    apunorid_t *&b = otros_.emplace_back(apunorid_no_usar_crea(prueba::copia, nullptr));
+    const Reporte sin_fnc = R("(array->fnc_destruye) != NULL", kApunorid);
+    const Reporte no_destruye = R("(fncptr_destruye) != NULL", kStructid);
+    espera({sin_fnc});
+    void *e1 = prueba::nuevo(10);
+    void *e2 = prueba::nuevo(20);
+    void *e3 = prueba::nuevo(30);
+    ULong id = 0;
+    apunorid_no_usar_append_original(b, e1, &id);
+    EXPECT_EQ(id, 1u);
+    apunorid_no_usar_append_generado(b, e2, 7);
+    apunorid_no_usar_append_original(b, e3, nullptr);
+    espera({sin_fnc, sin_fnc, sin_fnc});
+    EXPECT_EQ(apunorid_no_usar_numelems(b), 3u);
+    EXPECT_EQ(apunorid_no_usar_get_id(b, 7), e2);
+    EXPECT_EQ(apunorid_no_usar_get_pos(b, 2), e3);
+    EXPECT_EQ(apunorid_no_usar_id(b, 2), 8u);
+    EXPECT_EQ(apunorid_no_usar_posicion(b, 8), 2u);
+    ULong pos = 0;
+    EXPECT_EQ(apunorid_nousar_existe_id(b, 7, &pos), CIERTO);
+    EXPECT_EQ(pos, 1u);
+    apunorid_no_usar_mueve_posicion(b, 0, 3);
+    espera(std::vector<Reporte>(7, sin_fnc));
+    EXPECT_EQ(ids(b), (Ids{7, 8, 1}));
+    toma();
+    apunorid_no_usar_borra_id(b, 7);
+    espera({sin_fnc, no_destruye});
+    EXPECT_EQ(ids(b), (Ids{8, 1}));
+    toma();
+    prueba::FlujoMemoria f;
+    prueba::graba_todo(b, f);
+    espera({sin_fnc});
+    EXPECT_EQ(toma_diario(), (Diario{"graba_uchar 1", "graba_ulong 2", "graba_uchar 0", "graba_ulong 1", "graba 10",
+                                     "graba_uchar 0", "graba_ulong 8", "graba 30", "graba_arr_ulong [8,1]"}));
+    apunorid_no_usar_vacia(b);
+    espera({sin_fnc, no_destruye, no_destruye});
+    EXPECT_EQ(apunorid_no_usar_numelems(b), 0u);
+    espera({sin_fnc});
+    apunorid_no_usar_append_original(b, e1, &id);
+    EXPECT_EQ(id, 1u);
+    apunorid_no_usar_destruye(&b);
+    espera({sin_fnc, sin_fnc, no_destruye});
+    EXPECT_EQ(b, nullptr);
+    EXPECT_EQ(toma_diario(), Diario{});
+    for (void *e : {e1, e2, e3}) prueba::destruye(&e);
 }
 
 // ---------------------------------------------------------------------------
@@ -512,6 +565,96 @@ TEST_F(Apunorid, IdaYVueltaPorFichero) {
         EXPECT_EQ(ids(leido), ids(c));
         toma_diario();
     }
+}
+
+// A reader that cannot make an element of the value 0.
+void *lee_sin_cero(void *f) {
+    void *e = prueba::lee(f);
+    if (e == nullptr || prueba::valor(e) != 0) return e;
+    delete static_cast<prueba::Elem *>(e);
+    return nullptr;
+}
+
+// A stream of the given version: the count, the record blocks (id,
+// element), the id list unless the version is 0, then a byte that follows
+// the container.
+prueba::FlujoMemoria flujo_con(uint8_t version, ULong cuenta, const std::vector<std::pair<ULong, ULong>> &registros,
+                               const Ids &lista) {
+    prueba::FlujoMemoria f;
+    f.pon(version);
+    prueba::pon_ulong(f, cuenta);
+    for (const auto &[id, elemento] : registros) {
+        f.pon(0);
+        prueba::pon_ulong(f, id);
+        prueba::pon_ulong(f, elemento);
+    }
+    if (version != 0) {
+        prueba::pon_ulong(f, static_cast<ULong>(lista.size()));
+        for (ULong id : lista) prueba::pon_ulong(f, id);
+    }
+    f.pon(0xAB);
+    return f;
+}
+
+apunorid_t *lee_con_nulos(prueba::FlujoMemoria &f) {
+    return apunorid_nousar_lee(&f, lee_sin_cero, prueba::lee_uchar, prueba::lee_ulong, prueba::lee_arr_ulong,
+                               prueba::copia, prueba::destruye);
+}
+
+// A null element in the middle of a stream is reported and dropped with its
+// id; the reader makes every call of the writer and leaves the stream just
+// after the container.
+TEST_F(Apunorid, ElementoNuloEnMedioDelFlujo) {
+    const Diario bloques{"lee_uchar 0", "lee_ulong 1", "lee 10", "lee_uchar 0", "lee_ulong 2", "lee 0",
+                         "lee_uchar 0", "lee_ulong 3", "lee 30"};
+    for (uint8_t version : {1, 0}) {
+        prueba::FlujoMemoria f = flujo_con(version, 3, {{1, 10}, {2, 0}, {3, 30}}, {3, 2, 1});
+        apunorid_t *b = otros_.emplace_back(lee_con_nulos(f));
+        espera({R("(structid->puntero) != NULL", kStructid)});
+        Diario llamadas{"lee_uchar " + std::to_string(version), "lee_ulong 3"};
+        llamadas.insert(llamadas.end(), bloques.begin(), bloques.end());
+        if (version != 0) llamadas.push_back("lee_arr_ulong [3,2,1]");
+        EXPECT_EQ(toma_diario(), llamadas) << int{version};
+        EXPECT_EQ(f.pos, f.bytes.size() - 1) << int{version};
+        EXPECT_EQ(ids(b), version != 0 ? (Ids{3, 1}) : (Ids{1, 3}));
+        EXPECT_EQ(valores(b), version != 0 ? (std::vector<int>{30, 10}) : (std::vector<int>{10, 30}));
+        EXPECT_EQ(apunorid_no_usar_get_id(b, 2), nullptr);
+        espera({R("pos < num_elems", kVecbase)});
+    }
+}
+
+// Sixteen null elements in a row mean that the stream has ended: reading
+// stops there, whatever the count announced; fifteen do not.
+TEST_F(Apunorid, DieciseisNulosSeguidosTerminanElFlujo) {
+    const Reporte nulo = R("(structid->puntero) != NULL", kStructid);
+    for (ULong nulos : {15u, 16u}) {
+        std::vector<std::pair<ULong, ULong>> registros;
+        Ids lista;
+        for (ULong i = 1; i <= nulos; ++i) registros.push_back({i, 0});
+        registros.push_back({nulos + 1, 7});
+        lista.push_back(nulos + 1);
+        prueba::FlujoMemoria f = flujo_con(1, nulos + 1, registros, lista);
+        apunorid_t *b = otros_.emplace_back(lee_con_nulos(f));
+        espera(std::vector<Reporte>(nulos, nulo));
+        const Diario llamadas = toma_diario();
+        // The version, the count, three calls a block, the id list.
+        const bool sigue = nulos < 16;
+        EXPECT_EQ(llamadas.size(), 2 + 3 * (nulos + (sigue ? 1 : 0)) + 1) << nulos;
+        EXPECT_EQ(std::count(llamadas.begin(), llamadas.end(), "lee 7"), sigue ? 1 : 0) << nulos;
+        EXPECT_EQ(apunorid_nousar_existe_id(b, nulos + 1, nullptr) != FALSO, sigue) << nulos;
+        toma();
+    }
+    // A count far beyond a stream that has ended reads sixteen blocks.
+    prueba::FlujoMemoria f;
+    f.pon(1);
+    prueba::pon_ulong(f, VELDO_ULONG_MAX);
+    apunorid_t *b = otros_.emplace_back(prueba::lee_todo(f));
+    espera(std::vector<Reporte>(16, nulo));
+    EXPECT_EQ(toma_diario().size(), 2u + 3 * 16 + 1);
+    EXPECT_EQ(apunorid_no_usar_numelems(b), 0u);
+    // After the early stop the id list was read from what followed.
+    destruye_otros();
+    toma();
 }
 
 // Streams that the writer never makes: the container that comes back is

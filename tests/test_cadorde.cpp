@@ -633,22 +633,76 @@ TYPED_TEST(Cadenas, EscritoresNulosSeInforman) {
     const Reporte sin_linea = this->del_conjunto("(fncptr_ctxt_escr_string) != NULL");
     const Reporte sin_salto = this->del_conjunto("(fncptr_ctxt_escr_string_sin_salto_de_linea) != NULL");
     // The writer without line break must be given, although escribe_c does
-    // not use it; nothing is written without both.
+    // not use it: its absence is reported, and the whole text written.
+    Sumidero completo;
+    F::escribe_c(&completo, "f", FALSO, h, Sumidero::linea, Sumidero::sin_salto);
     F::escribe_c(&sumidero, "f", FALSO, h, Sumidero::linea, nullptr);
     this->espera({sin_salto});
+    EXPECT_EQ(sumidero.lineas(), completo.lineas());
+    EXPECT_EQ(sumidero.llamadas.size(), 10u);
+    sumidero.llamadas.clear();
     F::escribe_c(&sumidero, "f", FALSO, h, nullptr, nullptr);
     this->espera({sin_linea, sin_salto});
+    F::escribe_c(&sumidero, "f", FALSO, h, nullptr, Sumidero::sin_salto);
+    this->espera({sin_linea});
     F::escribe_h(&sumidero, "f", nullptr, Sumidero::sin_salto);
     this->espera({sin_linea});
     EXPECT_TRUE(sumidero.llamadas.empty());
-    // The name goes into the text as it stands: anything but a C identifier
+    // The name is the calling program's own and goes into the text
+    // unchanged, whatever the compiler it is meant for accepts; a null one
     // is reported and nothing is written.
-    for (const char *nombre : {static_cast<const char *>(nullptr), "", "9a", "f(void);int g", "f\n"}) {
+    for (const char *nombre : {"", "9a", "$f", "f\\u00e1", "f(void);int g"}) {
         F::escribe_c(&sumidero, nombre, FALSO, h, Sumidero::linea, Sumidero::sin_salto);
         F::escribe_h(&sumidero, nombre, Sumidero::linea, Sumidero::sin_salto);
-        this->espera({this->del_conjunto("es_identificador_c(nombre)"), this->del_conjunto("es_identificador_c(nombre)")});
+        const std::string cabecera = "CONSTRUCTOR( struct " + std::string(F::kPrefijo) + "_t *, " + nombre + ", (void))";
+        ASSERT_EQ(sumidero.llamadas.size(), 12u);
+        EXPECT_EQ(sumidero.llamadas[0].texto, cabecera);
+        EXPECT_EQ(sumidero.llamadas[10], (Sumidero::Llamada{false, cabecera}));
+        sumidero.llamadas.clear();
     }
+    F::escribe_c(&sumidero, nullptr, FALSO, h, Sumidero::linea, Sumidero::sin_salto);
+    F::escribe_h(&sumidero, nullptr, Sumidero::linea, Sumidero::sin_salto);
+    this->espera({this->del_conjunto("(nombre) != NULL"), this->del_conjunto("(nombre) != NULL")});
     EXPECT_TRUE(sumidero.llamadas.empty());
+}
+
+// A handle of the other width: the lookups that read the strings in place
+// report the inner array's kind, as vecbase reports it, and find nothing;
+// an insertion inserts nothing.
+class OtroAncho : public ConReportes {};
+
+TEST_F(OtroAncho, LasBusquedasEnSitioInformanDelTipoYNoEncuentran) {
+    const Reporte tipo = R("h->tipo == tipo", "vecbase (VORNTOOLS.DLL)");
+    const std::u16string alfa = u"alfa", a = u"a", delta = u"delta";
+    const auto ancha = [](const std::u16string &s) { return reinterpret_cast<const wchar16_t *>(s.c_str()); };
+    acadordeu_t *ancho = acadordeu_crea(CIERTO);
+    acadorde_t *estrecho = acadorde_crea(FALSO);
+    for (const char *s : {"alfa", "beta", "gama"}) {
+        acadordeu_inserta(ancho, ancha(std::u16string(s, s + 4)));
+        acadorde_inserta(estrecho, s);
+    }
+    auto *ancho_como_estrecho = reinterpret_cast<acadorde_t *>(ancho);
+    auto *estrecho_como_ancho = reinterpret_cast<acadordeu_t *>(estrecho);
+    ULong pos = 7;
+    EXPECT_EQ(acadorde_busca(ancho_como_estrecho, "alfa"), VELDO_ULONG_MAX);
+    EXPECT_EQ(acadorde_existe(ancho_como_estrecho, "alfa", &pos), FALSO);
+    EXPECT_EQ(pos, VELDO_ULONG_MAX);
+    pos = 7;
+    EXPECT_EQ(acadorde_existe_alguno_que_comienza_por(ancho_como_estrecho, "a", &pos), FALSO);
+    EXPECT_EQ(pos, VELDO_ULONG_MAX);
+    acadorde_inserta(ancho_como_estrecho, "delta");
+    espera({tipo, tipo, tipo, tipo});
+    EXPECT_EQ(acadordeu_busca(estrecho_como_ancho, ancha(alfa)), VELDO_ULONG_MAX);
+    pos = 7;
+    EXPECT_EQ(acadordeu_existe(estrecho_como_ancho, ancha(alfa), &pos), FALSO);
+    EXPECT_EQ(pos, VELDO_ULONG_MAX);
+    EXPECT_EQ(acadordeu_existe_alguno_que_comienza_por(estrecho_como_ancho, ancha(a), nullptr), FALSO);
+    EXPECT_EQ(acadordeu_inserta(estrecho_como_ancho, ancha(delta)), VELDO_ULONG_MAX);
+    espera({tipo, tipo, tipo, tipo});
+    EXPECT_EQ(acadordeu_numelems(ancho), 3u);
+    EXPECT_EQ(acadorde_numelems(estrecho), 3u);
+    acadordeu_destruye(&ancho);
+    acadorde_destruye(&estrecho);
 }
 
 // --- What only one family has. ------------------------------------------

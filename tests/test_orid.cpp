@@ -323,6 +323,48 @@ TYPED_TEST(Orid, ManejadorNuloSeInformaNoHaceNadaYCadaOperacionEnSuLinea) {
     this->espera({this->propio("(array) != NULL"), this->propio("(array) != NULL")});
 }
 
+// A zeroed or broken record (a null array in it) is reported as vecbase
+// reports a null array when counting, and every operation then does
+// nothing; one null array beside a real one is a count mismatch as well.
+TYPED_TEST(Orid, RegistroConArraysNulosSeInformaComoAlContar) {
+    using F = TypeParam;
+    struct Roto {
+        void *ids;
+        void *valores;
+    };
+    const Reporte nulo = R("(h) != NULL", "vecbase (VORNTOOLS.DLL)");
+    Roto cero{nullptr, nullptr};
+    auto *h = reinterpret_cast<typename F::H *>(&cero);
+    typename F::Salida salida{};
+    F::inserta(h, 1, F::valor(1));
+    F::borra_id(h, 1);
+    EXPECT_EQ(F::existe_con_salida(h, 1, &salida), FALSO);
+    EXPECT_EQ(F::get_id(h, 1), 0);
+    EXPECT_EQ(F::get_pos(h, 0), 0);
+    EXPECT_EQ(F::id(h, 0), 0u);
+    EXPECT_EQ(F::posicion(h, 1), VELDO_ULONG_MAX);
+    EXPECT_EQ(F::numelems(h), 0u);
+    F::vacia(h);
+    EXPECT_EQ(F::copia(h), nullptr);
+    this->espera(std::vector<Reporte>(20, nulo));
+    EXPECT_EQ(F::iguales(h, this->h_), FALSO);
+    this->espera({nulo, nulo});
+    EXPECT_EQ(cero.ids, nullptr);
+    EXPECT_EQ(cero.valores, nullptr);
+
+    typename F::Arr *valores = F::crea_arr();
+    for (ULong i = 0; i < 3; ++i) F::pon(valores, F::valor(i));
+    Roto medio{nullptr, valores};
+    h = reinterpret_cast<typename F::H *>(&medio);
+    EXPECT_EQ(F::numelems(h), 0u);
+    EXPECT_EQ(F::existe_con_salida(h, 10, &salida), FALSO);
+    this->espera({nulo, this->propio("num_valores == num_ids"), nulo, this->propio("num_valores == num_ids")});
+    if constexpr (std::is_same_v<typename F::Arr, arr_ulong_t>)
+        arr_DestruyeULong(&valores);
+    else
+        arr_DestruyeDouble(&valores);
+}
+
 // --- Persistence -------------------------------------------------------------
 
 // The stream calls, as they come, with the lists they carry.
@@ -588,10 +630,20 @@ TYPED_TEST(Orid, EscribirInformaDeEscritoresNulosYDeNombresQueNoSonIdentificador
                   this->propio("(fncptr_ctxt_escr_string_sin_salto_de_linea) != NULL")});
     F::escribe_h(&t, "tabla", linea, nullptr);
     this->espera({this->propio("(fncptr_ctxt_escr_string_sin_salto_de_linea) != NULL")});
-    for (const char *nombre : {static_cast<const char *>(nullptr), "", "9a", "a b", "x(void);int y", "tabla\n"}) {
-        F::escribe_c(this->h_, &t, nombre, CIERTO, linea, sin_salto);
+    // The name is the calling program's own and goes into the text
+    // unchanged; a null one is reported and nothing is written.
+    F::escribe_c(this->h_, &t, nullptr, CIERTO, linea, sin_salto);
+    F::escribe_h(&t, nullptr, linea, sin_salto);
+    this->espera({this->propio("(nombre) != NULL"), this->propio("(nombre) != NULL")});
+    EXPECT_TRUE(t.escrituras.empty());
+    for (const char *nombre : {"", "9a", "$t", "t\\u00e1", "x(void);int y"}) {
         F::escribe_h(&t, nombre, linea, sin_salto);
-        this->espera({this->propio("es_identificador_c(nombre)"), this->propio("es_identificador_c(nombre)")});
+        EXPECT_EQ(t.escrituras, (std::vector<std::string>{"S:CONSTRUCTOR( " + std::string(F::kTipo) + ", " + nombre + ", (void))", "L:;"}));
+        t.escrituras.clear();
+        F::escribe_c(this->h_, &t, nombre, CIERTO, linea, sin_salto);
+        const std::vector<std::string> cola(t.escrituras.end() - 5, t.escrituras.end() - 2);
+        EXPECT_EQ(cola, (std::vector<std::string>{std::string("S:") + nombre + "_ids", "S:, ", std::string("S:") + nombre + "_valores"}));
+        t.escrituras.clear();
     }
     F::escribe_c(nullptr, &t, "tabla", CIERTO, linea, sin_salto);
     this->espera({this->propio("(array) != NULL")});

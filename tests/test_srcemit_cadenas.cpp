@@ -51,6 +51,20 @@ TEST_F(SrcemitCadenas, EstrechaEscapaLoQueNoEsAsciiVisible) {
     for (const auto &c : casos) EXPECT_EQ(estrecha(c.texto), c.literal) << c.literal;
 }
 
+// Past 4,095 bytes, the most that C99 guarantees in a literal, a narrow
+// text becomes a compound literal of its bytes, each a character constant;
+// up to there it stays a literal.
+TEST_F(SrcemitCadenas, EstrechaLargaEsUnaListaDeBytes) {
+    const std::string corta(4095, 'a');
+    EXPECT_EQ(estrecha(corta.c_str()), "\"" + corta + "\"");
+    std::string larga(4094, 'a');
+    larga += "'\\\"?\xE1\x01";
+    std::string esperado = "(const char[]){";
+    for (int i = 0; i < 4094; ++i) esperado += "'a', ";
+    esperado += "'\\'', '\\\\', '\"', '?', '\\341', '\\001', 0}";
+    EXPECT_EQ(estrecha(larga.c_str()), esperado);
+}
+
 TEST_F(SrcemitCadenas, AnchaEsUnaListaDeUnidades) {
     EXPECT_EQ(ancha({}), "(const wchar16_t[]){0}");
     EXPECT_EQ(ancha({'A', '"', '?', ' '}), "(const wchar16_t[]){'A', '\"', '?', ' ', 0}");
