@@ -44,7 +44,8 @@ struct Mapa {
     }
     Ids con_clave(uint32_t id) const { return {ids.data(), static_cast<ULong>(ids.size()), id}; }
     bool existe(uint32_t id) const {
-        const auto r = arrcomun::busca_sin_verificar(con_clave(id), FALSO);
+        const auto r = kExisteDaValor ? arrcomun::busca_sin_verificar(IdsConValores{con_clave(id), valores.data()}, FALSO)
+                                      : arrcomun::busca_sin_verificar(con_clave(id), FALSO);
         const bool hallado = r.encontrado != FALSO;
         if constexpr (kExisteDaValor) benchmark::DoNotOptimize(valores[r.pos & (ULong{0} - hallado)]);
         return hallado;
