@@ -1,7 +1,9 @@
 // The id-keyed pointer array against std::map<uint32_t, void*> and a sorted
 // std::vector of (id, element) pairs; its lookup by id also against
 // std::lower_bound over a vector of the ids and absl::btree_map, over random
-// present ids from a long table (pares.h). Neither peer has a user order of its
+// present ids from a long table (pares.h), and against its search compiled
+// into the caller (en_linea.h); and the heap bytes per element of each.
+// Neither peer has a user order of its
 // own, so each carries a std::vector of ids for it, as the container does:
 // a position is read there, a move rotates it, and finding an id's
 // position is the same linear search.
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "apunorid.h"
+#include "en_linea.h"
 #include "pares.h"
 #include "ratios.h"
 
@@ -98,10 +101,11 @@ void llena(C &c, uint32_t n) {
     }
 }
 
-std::vector<uint32_t> sondas(uint32_t n, uint32_t cuantas, uint32_t semilla) {
+// pares::num_sondas() random numbers below n.
+std::vector<uint32_t> sondas(uint32_t n, uint32_t semilla) {
     std::mt19937 azar(semilla);
-    std::vector<uint32_t> s(cuantas);
-    for (uint32_t &x : s) x = azar() % n;
+    std::vector<uint32_t> s(pares::num_sondas());
+    for (uint32_t &x : s) x = static_cast<uint32_t>(azar() % n);
     return s;
 }
 
@@ -116,67 +120,82 @@ void agrega(benchmark::State &estado) {
     estado.SetItemsProcessed(estado.iterations() * estado.range(0));
 }
 
-// Runs consulta on each of `cuantas` random numbers below n, over a
-// container of n elements.
+// Runs consulta once per iteration (ratios::recorre) on random numbers
+// below n, over a container of n elements.
 template <class C, class Consulta>
-void consulta_n(benchmark::State &estado, uint32_t cuantas, uint32_t semilla, Consulta consulta) {
+void consulta_n(benchmark::State &estado, uint32_t semilla, Consulta consulta) {
     const auto n = static_cast<uint32_t>(estado.range(0));
     C c;
     llena(c, n);
-    const auto numeros = sondas(n, cuantas, semilla);
-    for (auto _ : estado)
-        for (uint32_t x : numeros) consulta(c, x);
-    estado.SetItemsProcessed(estado.iterations() * static_cast<int64_t>(cuantas));
+    const auto numeros = sondas(n, semilla);
+    ratios::recorre(estado, numeros.size(), [&](size_t i) { return consulta(c, numeros[i]); });
 }
+
+// The lowest bits of an element, which recorre's latency mode feeds back.
+size_t bits(const void *e) { return static_cast<size_t>(reinterpret_cast<uintptr_t>(e)); }
 
 template <class C>
 void por_id(benchmark::State &estado) {
-    consulta_n<C>(estado, 4096, 1, [](const C &c, uint32_t x) { benchmark::DoNotOptimize(c.por_id(x + 1)); });
+    consulta_n<C>(estado, 1, [](const C &c, uint32_t x) { return bits(c.por_id(x + 1)); });
 }
 
 template <class C>
 void por_posicion(benchmark::State &estado) {
-    consulta_n<C>(estado, 4096, 2, [](const C &c, uint32_t x) { benchmark::DoNotOptimize(c.por_posicion(x)); });
+    consulta_n<C>(estado, 2, [](const C &c, uint32_t x) { return bits(c.por_posicion(x)); });
 }
 
 // Moves from position x to gap x * 7 mod n (none next to the element).
 template <class C>
 void mueve(benchmark::State &estado) {
     const auto n = static_cast<uint32_t>(estado.range(0));
-    consulta_n<C>(estado, 1024, 3, [n](C &c, uint32_t x) {
+    consulta_n<C>(estado, 3, [n](C &c, uint32_t x) {
         const uint32_t drop = static_cast<uint32_t>((uint64_t{x} * 7 + 3) % (n + 1));
         if (drop != x && drop != x + 1) c.mueve(x, drop);
+        return size_t{0};
     });
 }
 
 // From id to position: a linear search of the user order in all three.
 template <class C>
 void posicion(benchmark::State &estado) {
-    consulta_n<C>(estado, 256, 5, [](const C &c, uint32_t x) { benchmark::DoNotOptimize(c.posicion(x + 1)); });
+    consulta_n<C>(estado, 5, [](const C &c, uint32_t x) { return size_t{c.posicion(x + 1)}; });
 }
 
-void los_tres(const char *op, void (*de_apunorid)(benchmark::State &), void (*de_mapa)(benchmark::State &),
-              void (*de_vector)(benchmark::State &)) {
-    ratios::registra(op, "apunorid", de_apunorid, {1000, 100000});
-    ratios::registra(op, "std::map", de_mapa, {1000, 100000});
-    ratios::registra(op, "sorted_vector", de_vector, {1000, 100000});
+using Registro = void (*)(const std::string &, const std::string &, void (*)(benchmark::State &),
+                          std::initializer_list<int64_t>);
+
+void los_tres(Registro registra, const char *op, void (*de_apunorid)(benchmark::State &),
+              void (*de_mapa)(benchmark::State &), void (*de_vector)(benchmark::State &)) {
+    registra(op, "apunorid", de_apunorid, {1000, 100000});
+    registra(op, "std::map", de_mapa, {1000, 100000});
+    registra(op, "sorted_vector", de_vector, {1000, 100000});
 }
 
-#define VELDO_BENCH_TRES(op) los_tres("apunorid." #op, op<Apunorid>, op<Mapa>, op<Vector>)
+#define VELDO_BENCH_TRES(registra, op) los_tres(registra, "apunorid." #op, op<Apunorid>, op<Mapa>, op<Vector>)
 
 void registra() {
     ratios::propia("apunorid");
-    VELDO_BENCH_TRES(agrega);
-    VELDO_BENCH_TRES(por_id);
-    VELDO_BENCH_TRES(por_posicion);
-    VELDO_BENCH_TRES(mueve);
-    VELDO_BENCH_TRES(posicion);
+    VELDO_BENCH_TRES(ratios::registra, agrega);
+    VELDO_BENCH_TRES(ratios::registra_consulta, por_id);
+    VELDO_BENCH_TRES(ratios::registra_consulta, por_posicion);
+    VELDO_BENCH_TRES(ratios::registra, mueve);
+    VELDO_BENCH_TRES(ratios::registra, posicion);
     const std::initializer_list<int64_t> tamanyos{1000, 100000, 1000000};
-    ratios::registra("apunorid.get_id", "apunorid", pares::valor_id<ApunoridMapa, true>, tamanyos);
-    ratios::registra("apunorid.get_id", "std::lower_bound", pares::valor_id<pares::LowerBoundMapa<void *>, true>,
-                     tamanyos);
-    ratios::registra("apunorid.get_id", "absl::btree_map", pares::valor_id<pares::BtreeMap<void *>, true>, tamanyos);
-    ratios::registra("apunorid.get_id", "std::map", pares::valor_id<pares::StdMap<void *>, true>, tamanyos);
+    const auto get_id = [&](const char *implementacion, void (*funcion)(benchmark::State &)) {
+        ratios::registra_consulta("apunorid.get_id", implementacion, funcion, tamanyos);
+    };
+    get_id("apunorid", pares::valor_id<ApunoridMapa, true>);
+    get_id("std::lower_bound", pares::valor_id<pares::LowerBoundMapa<void *>, true>);
+    get_id("absl::btree_map", pares::valor_id<pares::BtreeMap<void *>, true>);
+    get_id("std::map", pares::valor_id<pares::StdMap<void *>, true>);
+    get_id("fast_path_inlined", pares::valor_id<en_linea::Mapa<void *>, true>);
+    // Heap bytes per element, the records and both orders included.
+    const std::initializer_list<int64_t> grandes{100000, 1000000};
+    ratios::registra("apunorid.memoria", "apunorid", pares::memoria_mapa<ApunoridMapa, true>, grandes);
+    ratios::registra("apunorid.memoria", "std::lower_bound", pares::memoria_mapa<pares::LowerBoundMapa<void *>, true>,
+                     grandes);
+    ratios::registra("apunorid.memoria", "absl::btree_map", pares::memoria_mapa<pares::BtreeMap<void *>, true>, grandes);
+    ratios::registra("apunorid.memoria", "std::map", pares::memoria_mapa<pares::StdMap<void *>, true>, grandes);
 }
 
 const bool registrado = ratios::agrega(registra);

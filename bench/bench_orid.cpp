@@ -2,7 +2,8 @@
 // std::lower_bound over a vector of the ids (with the values in a vector of
 // their own), absl::btree_map, std::map and a sorted vector of pairs; and
 // the heap bytes per pair of each after building by inserts in ascending id
-// order. The ids are random; an existence test meets present and absent ids
+// order; and beside the library's search compiled into the caller
+// (en_linea.h). The ids are random; an existence test meets present and absent ids
 // half and half, a read of the value present ones only, each drawn at random
 // from a table much longer than the branch history a processor learns from.
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 
 #include "adouorid.h"
 #include "auloorid.h"
+#include "en_linea.h"
 #include "pares.h"
 #include "ratios.h"
 
@@ -21,6 +23,7 @@ namespace {
 
 struct Auloorid {
     static constexpr bool kContiguo = true;
+    static constexpr bool kExisteDaValor = false;
     auloorid_t *h = auloorid_crea();
     Auloorid() = default;
     Auloorid(const Auloorid &) = delete;
@@ -36,6 +39,7 @@ struct Auloorid {
 
 struct Adouorid {
     static constexpr bool kContiguo = true;
+    static constexpr bool kExisteDaValor = true;
     adouorid_t *h = adouorid_crea();
     Adouorid() = default;
     Adouorid(const Adouorid &) = delete;
@@ -67,18 +71,22 @@ struct VectorPares {
 // One family against the peers with its value type.
 template <class Propia, class V>
 void registra_familia(const char *nombre) {
-    const auto todas = [nombre](const char *operacion, auto medida, std::initializer_list<int64_t> tamanyos) {
-        ratios::registra(operacion, nombre, medida.template operator()<Propia>(), tamanyos);
-        ratios::registra(operacion, "std::lower_bound", medida.template operator()<pares::LowerBoundMapa<V>>(),
-                         tamanyos);
-        ratios::registra(operacion, "absl::btree_map", medida.template operator()<pares::BtreeMap<V>>(), tamanyos);
-        ratios::registra(operacion, "std::map", medida.template operator()<pares::StdMap<V>>(), tamanyos);
-        ratios::registra(operacion, "vector_pares", medida.template operator()<VectorPares<V>>(), tamanyos);
+    const auto todas = [nombre](auto registra, const std::string &operacion, auto medida,
+                                std::initializer_list<int64_t> tamanyos) {
+        registra(operacion, nombre, medida.template operator()<Propia>(), tamanyos);
+        registra(operacion, "std::lower_bound", medida.template operator()<pares::LowerBoundMapa<V>>(), tamanyos);
+        registra(operacion, "absl::btree_map", medida.template operator()<pares::BtreeMap<V>>(), tamanyos);
+        registra(operacion, "std::map", medida.template operator()<pares::StdMap<V>>(), tamanyos);
+        registra(operacion, "vector_pares", medida.template operator()<VectorPares<V>>(), tamanyos);
     };
     const std::string prefijo = std::string("orid.") + nombre;
-    todas((prefijo + ".existe_id").c_str(), []<class C>() { return &pares::existe_id<C>; }, {1000, 100000, 1000000});
-    todas((prefijo + ".get_id").c_str(), []<class C>() { return &pares::valor_id<C>; }, {1000, 100000, 1000000});
-    todas((prefijo + ".memoria").c_str(), []<class C>() { return &pares::memoria_mapa<C>; }, {100000, 1000000});
+    const std::initializer_list<int64_t> tamanyos{1000, 100000, 1000000};
+    todas(ratios::registra_consulta, prefijo + ".existe_id", []<class C>() { return &pares::existe_id<C>; }, tamanyos);
+    todas(ratios::registra_consulta, prefijo + ".get_id", []<class C>() { return &pares::valor_id<C>; }, tamanyos);
+    todas(ratios::registra, prefijo + ".memoria", []<class C>() { return &pares::memoria_mapa<C>; }, {100000, 1000000});
+    using EnLinea = en_linea::Mapa<V, Propia::kExisteDaValor>;
+    ratios::registra_consulta(prefijo + ".existe_id", "fast_path_inlined", &pares::existe_id<EnLinea>, tamanyos);
+    ratios::registra_consulta(prefijo + ".get_id", "fast_path_inlined", &pares::valor_id<EnLinea>, tamanyos);
 }
 
 void registra() {

@@ -12,6 +12,12 @@ struct apunorid_t {
     apunorid_fnc_destruye fnc_destruye;  // required
     arr_puntero_t *arrPuntero;           // structid_t records, ascending id order; owned
     arr_ulong_t *arrids;                 // the same ids in user order; owned
+    // Entry p of each is the id and the element of record p, kept in step
+    // with arrPuntero by every operation: a lookup by id searches the ids
+    // in place and reads the element beside them, without following a
+    // pointer into a record per probe. Owned; never null.
+    arr_ulong_t *ids_registros;
+    arr_puntero_t *elementos;
 };
 
 namespace {
@@ -44,7 +50,9 @@ T *toma(T **variable) {
     return static_cast<T *>(vornspy_nousar_asigna_doble_puntero(reinterpret_cast<void **>(variable)));
 }
 
-// A container made of two arrays taken over from their variables.
+// A container made of two arrays taken over from their variables, with
+// the ids and elements of its records beside them. Every record here is
+// valid: the appends, the copy and the reader keep none without an element.
 apunorid_t *construye(apunorid_fnc_copia fnc_copia, apunorid_fnc_destruye fnc_destruye, arr_puntero_t **registros,
                       arr_ulong_t **ids, Donde donde = AQUI) {
     auto *array = reserva_registro<apunorid_t>();
@@ -52,6 +60,14 @@ apunorid_t *construye(apunorid_fnc_copia fnc_copia, apunorid_fnc_destruye fnc_de
     array->fnc_destruye = fnc_destruye;
     array->arrPuntero = toma(registros);
     array->arrids = toma(ids);
+    const ULong num_elems = array->arrPuntero != nullptr ? array->arrPuntero->num : 0;
+    array->ids_registros = arr_CreaULong(num_elems);
+    array->elementos = arr_CreaPunteroConTipo(num_elems);
+    for (ULong i = 0; i < num_elems; ++i) {
+        const auto *registro = static_cast<const structid_t *>(array->arrPuntero->elems[i]);
+        array->ids_registros->elems[i] = registro->id;
+        array->elementos->elems[i] = registro->puntero;
+    }
     valido(array, donde);
     return array;
 }
@@ -64,12 +80,40 @@ structid_t *registro_en(const apunorid_t *array, ULong pos) {
 // vecbase, whose report names the position, and gives null or 0.
 
 // The position in arrPuntero of the record with the id, and the record:
-// null when the search yields no position.
-structid_t *registro_de(const apunorid_t *array, ULong id, ULong &pos) {
+// null when the search yields no position. The search of the records
+// themselves, which makes every report.
+structid_t *registro_buscado(const apunorid_t *array, ULong id, ULong &pos) {
     booleano_t encontrado = FALSO;
     pos = arrcomun::busca(structid::RegistrosPorId{array->arrPuntero, id}, FALSO, &encontrado);
     if (pos < array->arrPuntero->num) return registro_en(array, pos);
     return static_cast<structid_t *>(arr_GetPunteroConTipo(array->arrPuntero, pos));
+}
+
+// The position of a present id among the records, found over the ids
+// beside them by the numeric fast path, with the elements fetched on the
+// way; VELDO_ULONG_MAX when the id is absent or a check of the record
+// search would fail on the way: then that search must run, and report.
+// Its comparisons are the records' own, on the same ids at the same
+// positions, and a valid record's checks never fail.
+ULong posicion_rapida(const apunorid_t *array, ULong id) {
+    const arrcomun::SecuenciaULongConValores<void *> ids{{array->ids_registros, id}, array->elementos->elems};
+    const arrcomun::Rapida r = arrcomun::busca_sin_verificar(ids, FALSO);
+    return r.limpia && r.encontrado == CIERTO ? r.pos : VELDO_ULONG_MAX;
+}
+
+structid_t *registro_de(const apunorid_t *array, ULong id, ULong &pos) {
+    pos = posicion_rapida(array, id);
+    return pos != VELDO_ULONG_MAX ? registro_en(array, pos) : registro_buscado(array, id, pos);
+}
+
+// The element under the id, read beside the ids; null, reported, when
+// there is none.
+void *elemento_de(const apunorid_t *array, ULong id) {
+    const ULong pos = posicion_rapida(array, id);
+    if (pos != VELDO_ULONG_MAX) return array->elementos->elems[pos];
+    ULong pos_registro = VELDO_ULONG_MAX;
+    const structid_t *registro = registro_buscado(array, id, pos_registro);
+    return registro != nullptr ? structid::puntero(registro) : nullptr;
 }
 
 // The id at a position of the user order; false when there is none.
@@ -105,6 +149,8 @@ void agrega(apunorid_t *array, void *elemento, ULong id, bool admitido) {
     if (!admitido) return structid_destruye(&registro, array->fnc_destruye);
     const ULong pos = arrcomun::posicion_insercion(structid::RegistrosPorRegistro{array->arrPuntero, registro});
     arr_InsertarPunteroConTipo(array->arrPuntero, pos, registro);
+    arr_InsertarULong(array->ids_registros, pos, id);
+    arr_InsertarPunteroConTipo(array->elementos, pos, elemento);
     arr_AppendULong(array->arrids, id);
 }
 
@@ -184,6 +230,8 @@ void apunorid_no_usar_destruye(apunorid_t **array) {
         libera_registros(propio, propio->arrPuntero->num);
     if (propio->arrPuntero != nullptr) arr_DestruyeEstructurasConTipo(&propio->arrPuntero, nullptr);
     if (propio->arrids != nullptr) arr_DestruyeULong(&propio->arrids);
+    arr_DestruyeULong(&propio->ids_registros);
+    arr_DestruyeEstructurasConstConTipo(&propio->elementos);
     libera_registro(array);
 }
 
@@ -192,6 +240,8 @@ void apunorid_no_usar_vacia(apunorid_t *array) {
     libera_registros(array, num_emparejado(array));
     arr_ReduceTamanyoEstructurasConTipo(array->arrPuntero, 0, nullptr);
     arr_ReduceTamanyoULong(array->arrids, 0);
+    arr_ReduceTamanyoULong(array->ids_registros, 0);
+    arr_ReduceTamanyoEstructurasConTipoConst(array->elementos, 0);
 }
 
 apunorid_t *apunorid_no_usar_copia(const apunorid_t *array) {
@@ -244,31 +294,26 @@ void apunorid_no_usar_borra_id(apunorid_t *array, ULong id) {
     if (registro == nullptr) return;
     structid_destruye(&registro, array->fnc_destruye);
     arr_BorrarPuntero(array->arrPuntero, pos);
+    arr_BorrarULong(array->ids_registros, pos);
+    arr_BorrarPuntero(array->elementos, pos);
     const ULong pos_id = arr_BuscarULong(array->arrids, id, nullptr);
     if (pos_id != VELDO_ULONG_MAX) arr_BorrarULong(array->arrids, pos_id);
 }
 
 void *apunorid_no_usar_get_id(const apunorid_t *array, ULong id) {
-    if (!valido(array)) return nullptr;
-    ULong pos = VELDO_ULONG_MAX;
-    const structid_t *registro = registro_de(array, id, pos);
-    return registro != nullptr ? structid::puntero(registro) : nullptr;
+    return valido(array) ? elemento_de(array, id) : nullptr;
 }
 
 void *apunorid_no_usar_get_copia_id(const apunorid_t *array, ULong id) {
     if (!valido(array) || !VERIFICA_NO_NULO(array->fnc_copia)) return nullptr;
-    ULong pos = VELDO_ULONG_MAX;
-    const structid_t *registro = registro_de(array, id, pos);
-    return registro != nullptr ? array->fnc_copia(structid::puntero(registro)) : nullptr;
+    const void *elemento = elemento_de(array, id);
+    return elemento != nullptr ? array->fnc_copia(elemento) : nullptr;
 }
 
 void *apunorid_no_usar_get_pos(const apunorid_t *array, ULong posicion) {
     if (!valido(array)) return nullptr;
     ULong id = 0;
-    if (!id_en(array, posicion, id)) return nullptr;
-    ULong pos = VELDO_ULONG_MAX;
-    const structid_t *registro = registro_de(array, id, pos);
-    return registro != nullptr ? structid::puntero(registro) : nullptr;
+    return id_en(array, posicion, id) ? elemento_de(array, id) : nullptr;
 }
 
 ULong apunorid_no_usar_id(const apunorid_t *array, ULong posicion) {

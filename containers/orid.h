@@ -93,11 +93,22 @@ struct Orid {
 
     static arrcomun::SecuenciaULong ids_con_clave(const Registro *array, ULong id) { return {array->ids, id}; }
 
+    // The search for an id. One whose caller reads the value next
+    // (`lee_valor`) has the search fetch it on the way, when the values are
+    // as many as the ids (else their array may end before the position).
+    static ULong busca_id(const Registro *array, ULong id, booleano_t *encontrado, bool lee_valor) {
+        if (lee_valor && array->valores->num == array->ids->num)
+            return arrcomun::busca(
+                arrcomun::SecuenciaULongConValores<Valor>{ids_con_clave(array, id), array->valores->elems}, FALSO,
+                encontrado);
+        return arrcomun::busca(ids_con_clave(array, id), FALSO, encontrado);
+    }
+
     // The position of a present id; an absent one is reported and gives
     // VELDO_ULONG_MAX.
-    static ULong posicion_id(const Registro *array, ULong id, Donde donde = AQUI) {
+    static ULong posicion_id(const Registro *array, ULong id, bool lee_valor = false, Donde donde = AQUI) {
         booleano_t encontrado = FALSO;
-        const ULong posicion = arrcomun::busca(ids_con_clave(array, id), FALSO, &encontrado);
+        const ULong posicion = busca_id(array, id, &encontrado, lee_valor);
         VERIFICA_EN(encontrado == CIERTO, donde);
         return posicion;
     }
@@ -167,7 +178,7 @@ struct Orid {
     static booleano_t existe_id(const Registro *array, ULong id, Salida *salida) {
         if (!valido(array)) return FALSO;
         booleano_t encontrado = FALSO;
-        const ULong posicion = arrcomun::busca(ids_con_clave(array, id), FALSO, &encontrado);
+        const ULong posicion = busca_id(array, id, &encontrado, R::kExisteDaValor && salida != nullptr);
         if (salida != nullptr) entrega(array, posicion, encontrado == CIERTO, salida);
         return encontrado;
     }
@@ -215,7 +226,7 @@ struct Orid {
     // An absent id is reported and reads nothing: its value is 0.
     static Valor get_id(const Registro *array, ULong id) {
         if (!valido(array)) return 0;
-        const ULong posicion = posicion_id(array, id);
+        const ULong posicion = posicion_id(array, id, true);
         return posicion != VELDO_ULONG_MAX ? valor_en(array, posicion) : 0;
     }
 

@@ -22,6 +22,7 @@
 #include <bit>
 #include <concepts>
 #include <cstdint>
+#include <type_traits>
 
 #include "runmode.h"
 #include "vecbase_vista.h"
@@ -250,6 +251,21 @@ concept NumerosContiguos = requires(const S &s) {
     { s.clave_numero() } -> std::same_as<ULong>;
 };
 
+// Such a sequence whose lookups go on to read valores()[pos] at the
+// position found: the halving fetches it ahead (kPasosPrecargaValor).
+template <class S>
+concept ConValores = NumerosContiguos<S> && requires(const S &s) {
+    { s.valores() } -> std::same_as<const typename S::Valor *>;
+};
+
+template <class S>
+[[gnu::always_inline]] inline auto valores_de(const S &s) {
+    if constexpr (ConValores<S>)
+        return s.valores();
+    else
+        return static_cast<const void *>(nullptr);
+}
+
 // Prefetching in the halving: from kPrecargaDesde elements on, the array no
 // longer sits in the nearer caches, and each step fetches the two possible
 // probes of the next; from kPrecargaDobleDesde on, it has left the second
@@ -257,6 +273,15 @@ concept NumerosContiguos = requires(const S &s) {
 // after the next instead, so that a probe is already near when it is read.
 inline constexpr ULong kPrecargaDesde = 16384;
 inline constexpr ULong kPrecargaDobleDesde = 262144;
+
+// A lookup that reads a value beside the number found (at the same
+// position of another array) has it fetched during the halving's last
+// kPasosPrecargaValor steps, once the range is down to 2^kPasosPrecargaValor
+// elements: the value is then on its way while the last probes, which share
+// the numbers' cache lines, are read, in place of one more dependent miss
+// after the search. Only from kPrecargaDesde elements on, below which the
+// values sit in the nearer caches.
+inline constexpr ULong kPasosPrecargaValor = 6;
 
 // The halving of the search's checking path over the n >= 2 elements,
 // whose first goes below the key (it is smaller) and whose last does not:
@@ -270,9 +295,11 @@ inline constexpr ULong kPrecargaDobleDesde = 262144;
 // which changes nothing since its element goes below. The ends are held in
 // 64 bits, where their sum cannot wrap. Both possible next midpoints are
 // worked out while the probe is read, so that one conditional move stands
-// between a probe and the next.
-template <int kAdelanto, class Observa>
-[[gnu::always_inline]] inline ULong biseca(const ULong *numeros, ULong n, ULong clave, Observa observa) {
+// between a probe and the next. `valores`, unless V is void, is the array
+// whose element at the result is read next (see kPasosPrecargaValor).
+template <int kAdelanto, class Observa, class V>
+[[gnu::always_inline]] inline ULong biseca(const ULong *numeros, ULong n, ULong clave, Observa observa,
+                                           const V *valores) {
     std::uint64_t pos1 = 0, pos2 = n - 1;
     std::uint64_t pos_medio = (pos1 + pos2) / 2;
     for (ULong pasos = std::bit_width(n - 2); pasos != 0; --pasos) {
@@ -286,6 +313,9 @@ template <int kAdelanto, class Observa>
             __builtin_prefetch(numeros + (siguiente + pos_medio) / 2);
             __builtin_prefetch(numeros + (pos_medio + medio_arriba) / 2);
             __builtin_prefetch(numeros + (medio_arriba + pos2) / 2);
+        }
+        if constexpr (!std::is_void_v<V>) {
+            if (pasos <= kPasosPrecargaValor) __builtin_prefetch(valores + pos_medio);
         }
         const ULong x = numeros[pos_medio];
         ULong igual = 0;
@@ -314,11 +344,12 @@ template <int kAdelanto, class Observa>
     return static_cast<ULong>(pos1);
 }
 
-template <class Observa>
-[[gnu::always_inline]] inline ULong biseca(const ULong *numeros, ULong n, ULong clave, Observa observa) {
-    if (n < kPrecargaDesde) return biseca<0>(numeros, n, clave, observa);
-    if (n < kPrecargaDobleDesde) return biseca<1>(numeros, n, clave, observa);
-    return biseca<2>(numeros, n, clave, observa);
+template <class Observa, class V>
+[[gnu::always_inline]] inline ULong biseca(const ULong *numeros, ULong n, ULong clave, Observa observa,
+                                           const V *valores) {
+    if (n < kPrecargaDesde) return biseca<0>(numeros, n, clave, observa, static_cast<const void *>(nullptr));
+    if (n < kPrecargaDobleDesde) return biseca<1>(numeros, n, clave, observa, valores);
+    return biseca<2>(numeros, n, clave, observa, valores);
 }
 
 // The search's outcome when no check can fail on the way; `limpia` false
@@ -334,8 +365,9 @@ struct Rapida {
 // that sorts after it (disorder), or, with repeats not allowed, another
 // equal one. With repeats not allowed it is enough to count the equal upper
 // ends: the search is clean when there is none, or one that ends it.
-template <bool kSinRepetidos>
-[[gnu::always_inline]] inline Rapida busca_rapida(const ULong *numeros, ULong n, ULong clave, booleano_t admite_repetidos) {
+template <bool kSinRepetidos, class V>
+[[gnu::always_inline]] inline Rapida busca_rapida(const ULong *numeros, ULong n, ULong clave, booleano_t admite_repetidos,
+                                                  const V *valores) {
     constexpr Rapida kNoHay{true, VELDO_ULONG_MAX, FALSO};
     if (n == 0) return kNoHay;
     const ULong primero = numeros[0];
@@ -352,15 +384,18 @@ template <bool kSinRepetidos>
     if constexpr (kSinRepetidos) {
         // A probe below the key is never equal to it: all equal probes count.
         ULong iguales = ultimo == clave;
-        pos = biseca(numeros, n, clave, [&](ULong, ULong igual) { iguales += igual; }) + 1;
+        pos = biseca(numeros, n, clave, [&](ULong, ULong igual) { iguales += igual; }, valores) + 1;
         limpia = iguales == static_cast<ULong>(numeros[pos] == clave);
     } else {
         bool igual_visto = ultimo == clave;
         bool falla = false;
-        pos = biseca(numeros, n, clave, [&](ULong x, ULong igual) {
-                  falla |= igual_visto & (x > clave);
-                  igual_visto |= igual != 0;
-              }) +
+        pos = biseca(
+                  numeros, n, clave,
+                  [&](ULong x, ULong igual) {
+                      falla |= igual_visto & (x > clave);
+                      igual_visto |= igual != 0;
+                  },
+                  valores) +
               1;
         limpia = !falla;
     }
@@ -515,8 +550,8 @@ template <class S>
 [[gnu::always_inline]] inline Rapida busca_sin_verificar(const S &s, booleano_t admite_repetidos) {
     if constexpr (NumerosContiguos<S>)
         return admite_repetidos == FALSO
-                   ? busca_rapida<true>(s.numeros(), s.num(), s.clave_numero(), admite_repetidos)
-                   : busca_rapida<false>(s.numeros(), s.num(), s.clave_numero(), admite_repetidos);
+                   ? busca_rapida<true>(s.numeros(), s.num(), s.clave_numero(), admite_repetidos, valores_de(s))
+                   : busca_rapida<false>(s.numeros(), s.num(), s.clave_numero(), admite_repetidos, valores_de(s));
     else
         return busca_pura(s, admite_repetidos);
 }
@@ -567,6 +602,16 @@ struct SecuenciaULong {
     comparac_t compara(ULong elemento) const { return compara_ulong(elemento, clave); }
     const ULong *numeros() const { return arr->elems; }
     ULong clave_numero() const { return clave; }
+};
+
+// The same, for a lookup that then reads the element at the position found
+// from an array in step with the numbers.
+template <class V>
+struct SecuenciaULongConValores : SecuenciaULong {
+    using Valor = V;
+    const V *valores_en_paso;
+
+    const V *valores() const { return valores_en_paso; }
 };
 
 }  // namespace arrcomun

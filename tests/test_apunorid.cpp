@@ -718,7 +718,27 @@ TEST_F(Apunorid, AleatorioFrenteAModelo) {
     const auto comprueba = [&] {
         ASSERT_EQ(apunorid_no_usar_numelems(a_), orden.size());
         ASSERT_EQ(ids(a_), orden);
-        for (const auto &[id, v] : por_id) ASSERT_EQ(prueba::valor(apunorid_no_usar_get_id(a_, id)), v);
+        for (const auto &[id, v] : por_id) {
+            ASSERT_EQ(prueba::valor(apunorid_no_usar_get_id(a_, id)), v);
+            void *copia = apunorid_no_usar_get_copia_id(a_, id);
+            ASSERT_EQ(prueba::valor(copia), v);
+            prueba::destruye(&copia);
+        }
+        toma_diario();
+        // An absent id finds nothing, and says so.
+        for (ULong id = 0; id < 82; ++id) {
+            if (por_id.count(id) != 0) continue;
+            ASSERT_EQ(apunorid_no_usar_get_id(a_, id), nullptr);
+            espera({R("pos < num_elems", kVecbase)});
+        }
+    };
+    // The container goes on as another one with the same contents: its
+    // copy, or what it reads back from its stream; then every operation
+    // must find the new container's parts in step.
+    const auto sustituye = [&](apunorid_t *nuevo) {
+        apunorid_no_usar_destruye(&a_);
+        a_ = nuevo;
+        toma_diario();
     };
     for (int paso = 0; paso < 6000; ++paso) {
         const ULong n = static_cast<ULong>(orden.size());
@@ -793,8 +813,27 @@ TEST_F(Apunorid, AleatorioFrenteAModelo) {
             } else if (azar() % 10 == 0) {
                 apunorid_t *copia = apunorid_no_usar_copia(a_);
                 ASSERT_EQ(apunorid_nousar_iguales(a_, copia, prueba::iguales), CIERTO);
-                apunorid_no_usar_destruye(&copia);
-                toma_diario();
+                sustituye(copia);
+            } else if (azar() % 10 == 0) {
+                prueba::FlujoMemoria f;
+                prueba::graba_todo(a_, f);
+                sustituye(prueba::lee_todo(f));
+            } else if (azar() % 20 == 0) {
+                // A version-0 stream: records 1 to k, in that order.
+                prueba::FlujoMemoria f;
+                const ULong k = azar() % 30;
+                f.pon(0);
+                prueba::pon_ulong(f, k);
+                por_id.clear();
+                orden.clear();
+                for (ULong i = 1; i <= k; ++i) {
+                    f.pon(0);
+                    prueba::pon_ulong(f, i);
+                    prueba::pon_ulong(f, static_cast<ULong>(siguiente_valor));
+                    por_id[i] = siguiente_valor++;
+                    orden.push_back(i);
+                }
+                sustituye(prueba::lee_todo(f));
             }
         }
         ASSERT_EQ(toma_diario(), Diario{});

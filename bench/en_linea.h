@@ -1,0 +1,59 @@
+// The library's numeric lookup without the library: the fast path of its
+// search (core/arrcomun.h) compiled into the benchmark over the peers'
+// vectors, then the value read. What the exported calls add to it (the call,
+// the handle checks, the fallback's test) is the ratio of the two.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "arrcomun.h"
+
+namespace en_linea {
+
+// Ids ascending, as the map peers of pares.h are built; the values in step.
+// kExisteDaValor: the existence test reads the value of a present id too,
+// as adouorid_existe_id does, chosen without a branch.
+template <class V, bool kExisteDaValor = false>
+struct Mapa {
+    static constexpr bool kContiguo = true;
+    std::vector<ULong> ids;
+    std::vector<V> valores;
+
+    // The ids searched for a key; with the values to fetch ahead when the
+    // lookup reads one, as the library's value reads do.
+    struct Ids {
+        const ULong *elems;
+        ULong n;
+        ULong clave;
+        ULong num() const { return n; }
+        const ULong *numeros() const { return elems; }
+        ULong clave_numero() const { return clave; }
+    };
+    struct IdsConValores : Ids {
+        using Valor = V;
+        const V *en_paso;
+        const V *valores() const { return en_paso; }
+    };
+
+    void pon(uint32_t id, V v) {
+        ids.push_back(id);
+        valores.push_back(v);
+    }
+    Ids con_clave(uint32_t id) const { return {ids.data(), static_cast<ULong>(ids.size()), id}; }
+    bool existe(uint32_t id) const {
+        const auto r = kExisteDaValor ? arrcomun::busca_sin_verificar(IdsConValores{con_clave(id), valores.data()}, FALSO)
+                                      : arrcomun::busca_sin_verificar(con_clave(id), FALSO);
+        const bool hallado = r.encontrado != FALSO;
+        if constexpr (kExisteDaValor) benchmark::DoNotOptimize(valores[r.pos & (ULong{0} - hallado)]);
+        return hallado;
+    }
+    V valor(uint32_t id) const {
+        const auto r = arrcomun::busca_sin_verificar(IdsConValores{con_clave(id), valores.data()}, FALSO);
+        return valores[r.pos];
+    }
+};
+
+}  // namespace en_linea
