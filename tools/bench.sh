@@ -29,7 +29,7 @@ ocupacion() {
   sleep 1
   b=$(awk -v c="cpu$1" '$1 == c { print $2 + $3 + $4 + $7 + $8, $5 + $6 }' /proc/stat)
   awk -v a="$a" -v b="$b" 'BEGIN { split(a, x, " "); split(b, y, " ");
-    t = (y[1] - x[1]) + (y[2] - x[2]); print t > 0 ? int(100 * (y[1] - x[1]) / t) : 0 }'
+    t = (y[1] - x[1]) + (y[2] - x[2]); print (t > 0 ? int(100 * (y[1] - x[1]) / t) : 0) }'
 }
 
 cmake --preset release >/dev/null
