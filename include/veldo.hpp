@@ -680,6 +680,85 @@ inline bool ascendentes_y_unicos(const std::vector<uint32_t> &v) {
 }  // namespace detail
 /** @endcond */
 
+/** The bases that give the containers the members they all share. */
+namespace detail {
+
+/**
+ * What every container of the layer has alike: ownership of its C handle
+ * H (destroyed by Destruye) and iteration over positions 0 to size() - 1,
+ * built on the container D's own size() and read of the element at a
+ * position. A container moved from or released holds no handle and is
+ * empty.
+ */
+template <class D, class H, void (*Destruye)(H **), class V, class R>
+class contenedor {
+public:
+    /** The handle, still owned by the container (null once moved from or released). */
+    H *c_handle() const noexcept { return h_.get(); }
+    /** Gives the handle, and what it holds, up to the caller, who destroys
+     *  it; the container then holds none. */
+    H *release() noexcept { return h_.release(); }
+    /** Exchanges the handles. */
+    void swap(D &o) noexcept { h_.swap(static_cast<contenedor &>(o).h_); }
+
+    /** Whether the container is empty. */
+    bool empty() const { return propio().size() == 0; }
+    /** The first element in the container's order. */
+    iterador<D, V, R> begin() const { return {&propio(), 0}; }
+    /** Past the last element. */
+    iterador<D, V, R> end() const { return {&propio(), static_cast<uint32_t>(propio().size())}; }
+    /** Same as begin(). */
+    iterador<D, V, R> cbegin() const { return begin(); }
+    /** Same as end(). */
+    iterador<D, V, R> cend() const { return end(); }
+
+    /** @cond VELDO_DETAIL */
+protected:
+    explicit contenedor(H *h) noexcept : h_(h) {}
+
+    template <class F>
+    static auto llama(F f) {
+        return detail::llama(f);
+    }
+    // A call that changes the container; D::nueva() makes the handle of one
+    // moved from or released.
+    template <class F>
+    void llama_propio(F f) {
+        detail::llama_propio(h_, [this] { return static_cast<D &>(*this).nueva(); }, f);
+    }
+
+    asa<H, Destruye> h_;
+
+private:
+    const D &propio() const { return static_cast<const D &>(*this); }
+    /** @endcond */
+};
+
+/**
+ * The positional reads of a sorted container D whose elements are read as
+ * R, on top of its size() and its read of the element at a position.
+ */
+template <class D, class R>
+class indexado {
+public:
+    /** The element at a position, from 0 in the container's order. A
+     *  position at or above size() is reported by the C call; what is
+     *  given then the container's description says. */
+    R operator[](std::size_t pos) const { return propio().en(static_cast<uint32_t>(pos)); }
+    /** The element at a position; throws std::out_of_range at or above size(). */
+    R at(std::size_t pos) const {
+        if (pos >= propio().size()) throw std::out_of_range(D::kFueraDeRango);
+        return propio().en(static_cast<uint32_t>(pos));
+    }
+
+    /** @cond VELDO_DETAIL */
+private:
+    const D &propio() const { return static_cast<const D &>(*this); }
+    /** @endcond */
+};
+
+}  // namespace detail
+
 // --- u32_set -----------------------------------------------------------
 
 /**
@@ -689,9 +768,13 @@ inline bool ascendentes_y_unicos(const std::vector<uint32_t> &v) {
  * The family has no copy call and no positional search: copy() inserts the
  * numbers one by one, and the members that return a position (find,
  * lower_bound, insert, ...) add a halving over aulonord_get_valor to the
- * library's membership test.
+ * library's membership test. operator[] at a position at or above size()
+ * gives 0, after the C call's report.
  */
-class u32_set {
+class u32_set : public detail::contenedor<u32_set, aulonord_t, aulonord_destruye, uint32_t, uint32_t>,
+                public detail::indexado<u32_set, uint32_t> {
+    using base_ = detail::contenedor<u32_set, aulonord_t, aulonord_destruye, uint32_t, uint32_t>;
+
 public:
     using key_type = uint32_t;                  ///< The numbers.
     using value_type = uint32_t;                ///< The numbers.
@@ -703,7 +786,7 @@ public:
     using iterator = const_iterator;  ///< Every iterator is const.
 
     /** An empty set with reference value 0. */
-    u32_set() : h_(aulonord_crea(0)) {}
+    u32_set() : base_(nueva()) {}
     /** A set of the given numbers (repeats are kept once). */
     u32_set(std::initializer_list<uint32_t> valores) : u32_set() { insert(valores); }
     /** A set of the numbers of [first, last) (repeats are kept once). */
@@ -712,7 +795,7 @@ public:
         insert(first, last);
     }
     /** Adopts a handle from aulonord_crea (or release()); destroys it in the end. */
-    explicit u32_set(aulonord_t *adoptado) noexcept : h_(adoptado) {}
+    explicit u32_set(aulonord_t *adoptado) noexcept : base_(adoptado) {}
 
     u32_set(u32_set &&) noexcept = default;             ///< Takes the other's handle.
     u32_set &operator=(u32_set &&) noexcept = default;  ///< Destroys ours, takes the other's.
@@ -727,13 +810,6 @@ public:
         return c;
     }
 
-    /** The handle, still owned by this set (null once moved from or released). */
-    aulonord_t *c_handle() const noexcept { return h_.get(); }
-    /** Gives the handle up to the caller, who destroys it; this set then holds none. */
-    aulonord_t *release() noexcept { return h_.release(); }
-    /** Exchanges the handles. */
-    void swap(u32_set &o) noexcept { h_.swap(o.h_); }
-
     /** The reference value: a number kept for the caller, outside the set
      *  (0 for a set without a handle). */
     uint32_t reference() const { return llama([&] { return aulonord_valor_referencia(h_.get()); }, 0u); }
@@ -742,25 +818,6 @@ public:
 
     /** The count of numbers. */
     size_type size() const { return llama([&] { return aulonord_num_valores(h_.get()); }, 0u); }
-    /** Whether the set is empty. */
-    bool empty() const { return size() == 0; }
-    /** The smallest number. */
-    const_iterator begin() const { return {this, 0}; }
-    /** Past the largest number. */
-    const_iterator end() const { return {this, static_cast<uint32_t>(size())}; }
-    /** Same as begin(). */
-    const_iterator cbegin() const { return begin(); }
-    /** Same as end(). */
-    const_iterator cend() const { return end(); }
-
-    /** The number at a position, from 0 ascending. A position at or above
-     *  size() is reported by the C call, which then gives 0. */
-    uint32_t operator[](size_type pos) const { return en(static_cast<uint32_t>(pos)); }
-    /** The number at a position; throws std::out_of_range at or above size(). */
-    uint32_t at(size_type pos) const {
-        if (pos >= size()) throw std::out_of_range("veldo::u32_set::at: position out of range");
-        return en(static_cast<uint32_t>(pos));
-    }
 
     /** Whether the number is in the set: the library's search, nothing more. */
     bool contains(uint32_t v) const {
@@ -824,6 +881,7 @@ public:
     friend bool operator!=(const u32_set &a, const u32_set &b) { return !(a == b); }
 
     /** @cond VELDO_DETAIL */
+    static constexpr const char *kFueraDeRango = "veldo::u32_set::at: position out of range";
     uint32_t en(uint32_t pos) const { return llama([&] { return aulonord_get_valor(h_.get(), pos); }, 0u); }
     /** @endcond */
 
@@ -832,12 +890,9 @@ private:
     R llama(F f, R sin_asa) const {
         return h_.get() == nullptr ? sin_asa : detail::llama(f);
     }
-    template <class F>
-    void llama_propio(F f) {
-        detail::llama_propio(h_, [] { return aulonord_crea(0); }, f);
-    }
+    static aulonord_t *nueva() { return aulonord_crea(0); }
+    friend base_;
 
-    detail::asa<aulonord_t, aulonord_destruye> h_;
 };
 
 // --- String sets -------------------------------------------------------
@@ -940,12 +995,19 @@ struct familia_ancha {
  * heap only from 256 units up). A key with a NUL inside can never be
  * stored: it is absent from every set, and insert throws
  * std::invalid_argument for it. A null C string throws
- * std::invalid_argument.
+ * std::invalid_argument. operator[] at a position at or above size() gives
+ * an empty view, after the C call's report.
  */
 template <class Familia>
-class basic_string_set {
+class basic_string_set
+    : public detail::contenedor<basic_string_set<Familia>, typename Familia::asa_c, &Familia::destruye,
+                                typename Familia::vista, typename Familia::vista>,
+      public detail::indexado<basic_string_set<Familia>, typename Familia::vista> {
     using asa_c = typename Familia::asa_c;
     using unidad_c = typename Familia::unidad_c;
+    using base_ = detail::contenedor<basic_string_set, asa_c, &Familia::destruye, typename Familia::vista,
+                                     typename Familia::vista>;
+    using base_::h_;
 
 public:
     /** The stored strings, as views. */
@@ -962,7 +1024,8 @@ public:
     using key_arg = detail::clave<unidad_c, key_type>;
 
     /** An empty set with the given case mode. */
-    explicit basic_string_set(case_mode modo = case_sensitive) : distingue_(modo == case_sensitive), h_(nueva()) {}
+    explicit basic_string_set(case_mode modo = case_sensitive)
+        : base_(Familia::crea(modo == case_sensitive ? CIERTO : FALSO)), distingue_(modo == case_sensitive) {}
     /** A set of the given strings (repeats under the case mode kept once, the first). */
     basic_string_set(std::initializer_list<key_type> cadenas, case_mode modo = case_sensitive)
         : basic_string_set(modo) {
@@ -975,7 +1038,7 @@ public:
     }
     /** Adopts a handle of the family (from its create call or release());
      *  its case flag becomes the set's mode. */
-    explicit basic_string_set(asa_c *adoptado) noexcept : h_(adoptado) {
+    explicit basic_string_set(asa_c *adoptado) noexcept : base_(adoptado) {
         distingue_ = adoptado == nullptr || Familia::distingue(adoptado) != FALSO;
     }
 
@@ -990,10 +1053,6 @@ public:
         return detail::adopta<basic_string_set>([&] { return Familia::copia(h_.get()); });
     }
 
-    /** The handle, still owned by this set (null once moved from or released). */
-    asa_c *c_handle() const noexcept { return h_.get(); }
-    /** Gives the handle up to the caller, who destroys it; this set then holds none. */
-    asa_c *release() noexcept { return h_.release(); }
     /** Exchanges the handles and modes. */
     void swap(basic_string_set &o) noexcept {
         h_.swap(o.h_);
@@ -1004,25 +1063,6 @@ public:
 
     /** The count of strings. */
     size_type size() const { return h_.get() == nullptr ? 0 : llama([&] { return Familia::numelems(h_.get()); }); }
-    /** Whether the set is empty. */
-    bool empty() const { return size() == 0; }
-    /** The first string in order. */
-    const_iterator begin() const { return {this, 0}; }
-    /** Past the last string. */
-    const_iterator end() const { return {this, static_cast<uint32_t>(size())}; }
-    /** Same as begin(). */
-    const_iterator cbegin() const { return begin(); }
-    /** Same as end(). */
-    const_iterator cend() const { return end(); }
-
-    /** The string at a position. A position at or above size() is reported
-     *  by the C call; the view is then empty. */
-    value_type operator[](size_type pos) const { return en(static_cast<uint32_t>(pos)); }
-    /** The string at a position; throws std::out_of_range at or above size(). */
-    value_type at(size_type pos) const {
-        if (pos >= size()) throw std::out_of_range("veldo::basic_string_set::at: position out of range");
-        return en(static_cast<uint32_t>(pos));
-    }
 
     /** The string's iterator (equal under the case mode), or end(). */
     const_iterator find(const key_arg &k) const { return {this, posicion(k)}; }
@@ -1046,10 +1086,10 @@ public:
     }
     /** The strings that begin with the prefix (under the case mode), in order. */
     iterator_range<const_iterator> starting_with(const key_arg &prefijo) const {
-        if (h_.get() == nullptr || !prefijo.almacenable()) return {end(), end()};
+        if (h_.get() == nullptr || !prefijo.almacenable()) return {this->end(), this->end()};
         ULong primero = detail::kNinguna;
         if (llama([&] { return Familia::existe_prefijo(h_.get(), prefijo.c_str(), &primero); }) == FALSO)
-            return {end(), end()};
+            return {this->end(), this->end()};
         const uint32_t n = static_cast<uint32_t>(size());
         const uint32_t ultimo = primero + detail::biseccion(n - primero, [&](uint32_t p) {
                                     return Familia::comienza(distingue_, get_c(primero + p), prefijo.c_str());
@@ -1155,6 +1195,7 @@ public:
     friend bool operator!=(const basic_string_set &a, const basic_string_set &b) { return !(a == b); }
 
     /** @cond VELDO_DETAIL */
+    static constexpr const char *kFueraDeRango = "veldo::basic_string_set::at: position out of range";
     value_type en(uint32_t pos) const {
         if (h_.get() == nullptr) return {};
         const unidad_c *s = llama([&] { return Familia::get(h_.get(), pos); });
@@ -1164,14 +1205,9 @@ public:
     /** @endcond */
 
 private:
-    template <class F>
-    static auto llama(F f) {
-        return detail::llama(f);
-    }
-    template <class F>
-    void llama_propio(F f) {
-        detail::llama_propio(h_, [this] { return nueva(); }, f);
-    }
+    using base_::llama;
+    using base_::llama_propio;
+    friend base_;
     asa_c *nueva() const { return Familia::crea(distingue_ ? CIERTO : FALSO); }
     case_mode modo() const { return mode(); }
     const unidad_c *get_c(uint32_t pos) const { return Familia::get(h_.get(), pos); }
@@ -1207,7 +1243,6 @@ private:
     }
 
     bool distingue_ = true;
-    detail::asa<asa_c, &Familia::destruye> h_;
 };
 
 /** A sorted set of narrow (8-bit) strings, over acadorde_*. */
@@ -1266,12 +1301,18 @@ inline comparac_t a_comparac(bool menor, bool mayor) {
  * Lookups by key of another type go through find(key, key_cmp) and
  * find_first(key, key_cmp), where key_cmp(item, key) gives a value
  * below, at or above 0 (an int or a std::weak_ordering) as the item sorts
- * before, with or after the key, agreeing with the order.
+ * before, with or after the key, agreeing with the order. operator[] at a
+ * position at or above size() throws std::out_of_range, after the C call's
+ * report.
  */
 template <class T, class Compare = std::less<>>
-class sorted_items {
+class sorted_items
+    : public detail::contenedor<sorted_items<T, Compare>, apunorde_t, apunorde_nousar_destruye, T, const T &>,
+      public detail::indexado<sorted_items<T, Compare>, const T &> {
     static_assert(std::is_empty_v<Compare> && std::is_default_constructible_v<Compare>,
                   "sorted_items needs an empty, default-constructible Compare");
+    using base_ = detail::contenedor<sorted_items, apunorde_t, apunorde_nousar_destruye, T, const T &>;
+    using base_::h_;
 
 public:
     using key_type = T;                       ///< The items.
@@ -1287,7 +1328,7 @@ public:
     using iterator = const_iterator;  ///< Every iterator is const.
 
     /** An empty array. */
-    sorted_items() : h_(nueva()) {}
+    sorted_items() : base_(nueva()) {}
     /** An array of copies of the given items (repeats kept once, the first). */
     sorted_items(std::initializer_list<T> items) : sorted_items() { insert(items.begin(), items.end()); }
     /** An array of copies of the items of [first, last) (repeats kept once). */
@@ -1297,7 +1338,7 @@ public:
     }
     /** Adopts a handle that a sorted_items of this very type released (its
      *  callbacks must be this class's); destroys it in the end. */
-    explicit sorted_items(apunorde_t *adoptado) noexcept : h_(adoptado) {}
+    explicit sorted_items(apunorde_t *adoptado) noexcept : base_(adoptado) {}
 
     sorted_items(sorted_items &&) noexcept = default;             ///< Takes the other's handle.
     sorted_items &operator=(sorted_items &&) noexcept = default;  ///< Destroys ours, takes the other's.
@@ -1317,34 +1358,8 @@ public:
         return c;
     }
 
-    /** The handle, still owned by this array (null once moved from or released). */
-    apunorde_t *c_handle() const noexcept { return h_.get(); }
-    /** Gives the handle and its items up to the caller; this array then holds none. */
-    apunorde_t *release() noexcept { return h_.release(); }
-    /** Exchanges the handles. */
-    void swap(sorted_items &o) noexcept { h_.swap(o.h_); }
-
     /** The count of items. */
     size_type size() const { return h_.get() == nullptr ? 0 : llama([&] { return apunorde_nousar_numelems(h_.get()); }); }
-    /** Whether the array is empty. */
-    bool empty() const { return size() == 0; }
-    /** The first item. */
-    const_iterator begin() const { return {this, 0}; }
-    /** Past the last item. */
-    const_iterator end() const { return {this, static_cast<uint32_t>(size())}; }
-    /** Same as begin(). */
-    const_iterator cbegin() const { return begin(); }
-    /** Same as end(). */
-    const_iterator cend() const { return end(); }
-
-    /** The item at a position. A position at or above size() is reported by
-     *  the C call; std::out_of_range is thrown then. */
-    const T &operator[](size_type pos) const { return en(static_cast<uint32_t>(pos)); }
-    /** The item at a position; throws std::out_of_range at or above size(). */
-    const T &at(size_type pos) const {
-        if (pos >= size()) throw std::out_of_range("veldo::sorted_items::at: position out of range");
-        return en(static_cast<uint32_t>(pos));
-    }
 
     /** The item equal to the key under the order, or end(). */
     const_iterator find(const T &key) const { return {this, posicion(key)}; }
@@ -1421,6 +1436,7 @@ public:
     friend bool operator!=(const sorted_items &a, const sorted_items &b) { return !(a == b); }
 
     /** @cond VELDO_DETAIL */
+    static constexpr const char *kFueraDeRango = "veldo::sorted_items::at: position out of range";
     const T &en(uint32_t pos) const {
         const void *e = h_.get() == nullptr ? nullptr : llama([&] { return apunorde_nousar_get(h_.get(), pos); });
         if (e == nullptr) throw std::out_of_range("veldo::sorted_items: no item at that position");
@@ -1449,14 +1465,9 @@ private:
     static apunorde_t *nueva() {
         return apunorde_nousar_crea(&orden, &detail::copia_elemento<T>, &detail::libera_elemento<T>);
     }
-    template <class F>
-    static auto llama(F f) {
-        return detail::llama(f);
-    }
-    template <class F>
-    void llama_propio(F f) {
-        detail::llama_propio(h_, &nueva, f);
-    }
+    using base_::llama;
+    using base_::llama_propio;
+    friend base_;
     void borra(uint32_t p) {
         llama_propio([&](apunorde_t *h) { apunorde_nousar_borra(h, p); });
     }
@@ -1498,8 +1509,6 @@ private:
         llama_propio([&](apunorde_t *h) { apunorde_nousar_inserta_original(h, propio.release(), &pos); });
         return {{this, pos}, true};
     }
-
-    detail::asa<apunorde_t, apunorde_nousar_destruye> h_;
 };
 
 // --- id_list ---------------------------------------------------------------
@@ -1516,7 +1525,10 @@ private:
  * and from the serializers leave the list as it was and leak nothing.
  */
 template <class T>
-class id_list {
+class id_list : public detail::contenedor<id_list<T>, apunorid_t, apunorid_no_usar_destruye, T, const T &> {
+    using base_ = detail::contenedor<id_list, apunorid_t, apunorid_no_usar_destruye, T, const T &>;
+    using base_::h_;
+
 public:
     using value_type = T;                     ///< The elements.
     using size_type = std::size_t;            ///< Counts.
@@ -1528,9 +1540,9 @@ public:
     using iterator = const_iterator;  ///< Iteration is const; operator[] and find_id give mutable access.
 
     /** An empty list. */
-    id_list() : h_(nueva()) {}
+    id_list() : base_(nueva()) {}
     /** Adopts a handle that an id_list of this very T released; destroys it in the end. */
-    explicit id_list(apunorid_t *adoptado) noexcept : h_(adoptado) {}
+    explicit id_list(apunorid_t *adoptado) noexcept : base_(adoptado) {}
 
     id_list(id_list &&) noexcept = default;             ///< Takes the other's handle.
     id_list &operator=(id_list &&) noexcept = default;  ///< Destroys ours, takes the other's.
@@ -1546,25 +1558,8 @@ public:
         return c;
     }
 
-    /** The handle, still owned by this list (null once moved from or released). */
-    apunorid_t *c_handle() const noexcept { return h_.get(); }
-    /** Gives the handle and its elements up to the caller; this list then holds none. */
-    apunorid_t *release() noexcept { return h_.release(); }
-    /** Exchanges the handles. */
-    void swap(id_list &o) noexcept { h_.swap(o.h_); }
-
     /** The count of elements. */
     size_type size() const { return h_.get() == nullptr ? 0 : llama([&] { return apunorid_no_usar_numelems(h_.get()); }); }
-    /** Whether the list is empty. */
-    bool empty() const { return size() == 0; }
-    /** The first element of the user order. */
-    const_iterator begin() const { return {this, 0}; }
-    /** Past the last element of the user order. */
-    const_iterator end() const { return {this, static_cast<uint32_t>(size())}; }
-    /** Same as begin(). */
-    const_iterator cbegin() const { return begin(); }
-    /** Same as end(). */
-    const_iterator cend() const { return end(); }
 
     /** The element at a position of the user order. A position at or above
      *  size() is reported by the C call; std::out_of_range is thrown then. */
@@ -1728,14 +1723,9 @@ private:
     void exige_posicion(size_type pos) const {
         if (pos >= size()) throw std::out_of_range("veldo::id_list: position out of range");
     }
-    template <class F>
-    static auto llama(F f) {
-        return detail::llama(f);
-    }
-    template <class F>
-    void llama_propio(F f) {
-        detail::llama_propio(h_, &nueva, f);
-    }
+    using base_::llama;
+    using base_::llama_propio;
+    friend base_;
     template <class Nuevo>
     uint32_t agrega(Nuevo nuevo) {
         detail::a_u32(size() + 1);
@@ -1753,8 +1743,6 @@ private:
         llama_propio([&](apunorid_t *h) { apunorid_no_usar_append_generado(h, propio.release(), id); });
         return true;
     }
-
-    detail::asa<apunorid_t, apunorid_no_usar_destruye> h_;
 };
 
 // --- id_map ----------------------------------------------------------------
@@ -1862,10 +1850,15 @@ struct familia_orid<double> {
  * std::out_of_range for an absent id, with no report.
  */
 template <class V>
-class id_map {
+class id_map : public detail::contenedor<id_map<V>, typename detail::familia_orid<V>::asa_c,
+                                          &detail::familia_orid<V>::destruye, std::pair<const uint32_t, V>,
+                                          std::pair<const uint32_t, V>> {
     static_assert(std::is_same_v<V, uint32_t> || std::is_same_v<V, double>, "id_map holds uint32_t or double");
     using familia = detail::familia_orid<V>;
     using asa_c = typename familia::asa_c;
+    using base_ = detail::contenedor<id_map, asa_c, &familia::destruye, std::pair<const uint32_t, V>,
+                                     std::pair<const uint32_t, V>>;
+    using base_::h_;
 
 public:
     using key_type = uint32_t;                          ///< The ids.
@@ -1879,7 +1872,7 @@ public:
     using iterator = const_iterator;  ///< Every iterator is const.
 
     /** An empty map. */
-    id_map() : h_(familia::crea()) {}
+    id_map() : base_(familia::crea()) {}
     /** A map of the given pairs (a repeated id keeps its first value). */
     id_map(std::initializer_list<value_type> pares) : id_map() { insert(pares.begin(), pares.end()); }
     /** A map of the pairs of [first, last) (a repeated id keeps its first value). */
@@ -1889,7 +1882,7 @@ public:
     }
     /** Adopts a handle of the family (its create, copy or read call, or
      *  release()); destroys it in the end. */
-    explicit id_map(asa_c *adoptado) noexcept : h_(adoptado) {}
+    explicit id_map(asa_c *adoptado) noexcept : base_(adoptado) {}
 
     id_map(id_map &&) noexcept = default;             ///< Takes the other's handle.
     id_map &operator=(id_map &&) noexcept = default;  ///< Destroys ours, takes the other's.
@@ -1902,25 +1895,8 @@ public:
         return detail::adopta<id_map>([&] { return familia::copia(h_.get()); });
     }
 
-    /** The handle, still owned by this map (null once moved from or released). */
-    asa_c *c_handle() const noexcept { return h_.get(); }
-    /** Gives the handle up to the caller, who destroys it; this map then holds none. */
-    asa_c *release() noexcept { return h_.release(); }
-    /** Exchanges the handles. */
-    void swap(id_map &o) noexcept { h_.swap(o.h_); }
-
     /** The count of ids. */
     size_type size() const { return h_.get() == nullptr ? 0 : llama([&] { return familia::numelems(h_.get()); }); }
-    /** Whether the map is empty. */
-    bool empty() const { return size() == 0; }
-    /** The pair of the lowest id. */
-    const_iterator begin() const { return {this, 0}; }
-    /** Past the pair of the highest id. */
-    const_iterator end() const { return {this, static_cast<uint32_t>(size())}; }
-    /** Same as begin(). */
-    const_iterator cbegin() const { return begin(); }
-    /** Same as end(). */
-    const_iterator cend() const { return end(); }
 
     /** The value of the id; throws std::out_of_range when it is absent
      *  (the layer asks first: no report). One search of the library. */
@@ -1980,7 +1956,7 @@ public:
     const_iterator erase(const_iterator it) {
         // end() is reported by the read of its id, and nothing is removed.
         const uint32_t id = h_.get() == nullptr ? 0 : llama([&] { return familia::id(h_.get(), it.posicion()); });
-        if (it.posicion() >= size()) return end();
+        if (it.posicion() >= size()) return this->end();
         llama_propio([&](asa_c *h) { familia::borra_id(h, id); });
         return {this, it.posicion()};
     }
@@ -2063,14 +2039,10 @@ public:
     /** @endcond */
 
 private:
-    template <class F>
-    static auto llama(F f) {
-        return detail::llama(f);
-    }
-    template <class F>
-    void llama_propio(F f) {
-        detail::llama_propio(h_, &familia::crea, f);
-    }
+    using base_::llama;
+    using base_::llama_propio;
+    friend base_;
+    static asa_c *nueva() { return familia::crea(); }
     // The id's position, or size() when absent.
     uint32_t posicion(uint32_t id) const {
         ULong pos = detail::kNinguna;
@@ -2083,8 +2055,6 @@ private:
         if (p != n) return p + (pasada ? 1u : 0u);
         return detail::biseccion(n, [&](uint32_t i) { return llama([&] { return familia::id(h_.get(), i); }) < id; });
     }
-
-    detail::asa<asa_c, &familia::destruye> h_;
 };
 
 }  // namespace veldo
