@@ -294,20 +294,27 @@ TYPED_TEST(Orid, ExisteIdConMasIdsQueValoresSoloLeeLoQueDevuelve) {
     this->espera({distintos});
 }
 
+// Every operation that takes the handle, once, on a handle that it cannot
+// use, with the nothing that each gives back then.
+template <class F>
+void cada_operacion_sin_efecto(typename F::H *h) {
+    typename F::Salida salida{};
+    F::inserta(h, 1, F::valor(1));
+    F::borra_id(h, 1);
+    EXPECT_EQ(F::existe_con_salida(h, 1, &salida), FALSO);
+    EXPECT_EQ(F::get_id(h, 1), 0);
+    EXPECT_EQ(F::get_pos(h, 0), 0);
+    EXPECT_EQ(F::id(h, 0), 0u);
+    EXPECT_EQ(F::posicion(h, 1), VELDO_ULONG_MAX);
+    EXPECT_EQ(F::numelems(h), 0u);
+    F::vacia(h);
+    EXPECT_EQ(F::copia(h), nullptr);
+}
+
 TYPED_TEST(Orid, ManejadorNuloSeInformaNoHaceNadaYCadaOperacionEnSuLinea) {
     using F = TypeParam;
     typename F::H *nulo = nullptr;
-    typename F::Salida salida{};
-    F::inserta(nulo, 1, F::valor(1));
-    F::borra_id(nulo, 1);
-    EXPECT_EQ(F::existe_con_salida(nulo, 1, &salida), FALSO);
-    EXPECT_EQ(F::get_id(nulo, 1), 0);
-    EXPECT_EQ(F::get_pos(nulo, 0), 0);
-    EXPECT_EQ(F::id(nulo, 0), 0u);
-    EXPECT_EQ(F::posicion(nulo, 1), VELDO_ULONG_MAX);
-    EXPECT_EQ(F::numelems(nulo), 0u);
-    F::vacia(nulo);
-    EXPECT_EQ(F::copia(nulo), nullptr);
+    cada_operacion_sin_efecto<F>(nulo);
     F::destruye(&nulo);
     F::destruye(nullptr);
     std::set<ULong> lineas;
@@ -335,17 +342,8 @@ TYPED_TEST(Orid, RegistroConArraysNulosSeInformaComoAlContar) {
     const Reporte nulo = R("(h) != NULL", "vecbase (VORNTOOLS.DLL)");
     Roto cero{nullptr, nullptr};
     auto *h = reinterpret_cast<typename F::H *>(&cero);
+    cada_operacion_sin_efecto<F>(h);
     typename F::Salida salida{};
-    F::inserta(h, 1, F::valor(1));
-    F::borra_id(h, 1);
-    EXPECT_EQ(F::existe_con_salida(h, 1, &salida), FALSO);
-    EXPECT_EQ(F::get_id(h, 1), 0);
-    EXPECT_EQ(F::get_pos(h, 0), 0);
-    EXPECT_EQ(F::id(h, 0), 0u);
-    EXPECT_EQ(F::posicion(h, 1), VELDO_ULONG_MAX);
-    EXPECT_EQ(F::numelems(h), 0u);
-    F::vacia(h);
-    EXPECT_EQ(F::copia(h), nullptr);
     this->espera(std::vector<Reporte>(20, nulo));
     EXPECT_EQ(F::iguales(h, this->h_), FALSO);
     this->espera({nulo, nulo});
