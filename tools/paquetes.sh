@@ -52,7 +52,8 @@ done
 # The zip's pkg-config file finds its prefix wherever the zip is unpacked.
 libdir_zip=$(PKG_CONFIG_PATH="$raiz/lib/pkgconfig" pkg-config --variable=libdir veldo)
 test "$(cd "$libdir_zip" && pwd -P)" = "$(cd "$raiz/lib" && pwd -P)"
-export WINEPREFIX=$fuentes/build/mingw/wine WINEDEBUG=-all
+# Without the debugger, a crash ends the program with a failing status.
+export WINEPREFIX=$fuentes/build/mingw/wine WINEDEBUG=-all WINEDLLOVERRIDES=winedbg.exe=d
 wine=/usr/lib/wine/wine64
 cmake -DCXX=x86_64-w64-mingw32-g++-posix -DOBJDUMP=x86_64-w64-mingw32-objdump -DWINE=$wine \
   -DCABECERAS="$raiz/include/veldo" -DIMPORTACION="$raiz/lib" -DDLLS="$raiz/bin" \
