@@ -1255,20 +1255,40 @@ using u16string_set = basic_string_set<detail::familia_ancha>;
 /** @cond VELDO_DETAIL */
 namespace detail {
 
-// The exception that an element copy made inside a C call threw, caught
-// there and thrown again by the layer once the call has returned.
-inline std::exception_ptr &error_de_copia() {
-    thread_local std::exception_ptr e;
-    return e;
-}
+// Where the copy callback puts what an element copy threw inside the C
+// call of the copy() in progress on this thread, for copy() to throw again
+// once the call has returned; null outside a copy(). A plain pointer to
+// copy()'s own exception_ptr, never an exception_ptr itself: a thread_local
+// with a destructor is unsafe under the emulated TLS of mingw-w64's GCC,
+// which frees its storage before running that destructor at thread exit.
+inline thread_local std::exception_ptr *error_de_copia = nullptr;
+
+// copy()'s hold on error_de_copia for the length of its C call; a copy()
+// nested inside an element's copy constructor has its own and gives the
+// enclosing one back.
+class recoge_error_de_copia {
+public:
+    explicit recoge_error_de_copia(std::exception_ptr &e) noexcept : anterior_(error_de_copia) {
+        error_de_copia = &e;
+    }
+    ~recoge_error_de_copia() { error_de_copia = anterior_; }
+    recoge_error_de_copia(const recoge_error_de_copia &) = delete;
+    recoge_error_de_copia &operator=(const recoge_error_de_copia &) = delete;
+
+private:
+    std::exception_ptr *anterior_;
+};
 
 template <class T>
 void *copia_elemento(const void *e) noexcept {
-    if (error_de_copia()) return nullptr;  // after a failure, no more copies
+    std::exception_ptr *error = error_de_copia;
+    if (error != nullptr && *error) return nullptr;  // after a failure, no more copies
     try {
         return new T(*static_cast<const T *>(e));
     } catch (...) {
-        error_de_copia() = std::current_exception();
+        // Outside a copy() (a C caller copying through a released handle)
+        // the failed copy is only the null that the C call reports.
+        if (error != nullptr) *error = std::current_exception();
         return nullptr;
     }
 }
@@ -1349,11 +1369,12 @@ public:
      *  each item. What it throws is thrown again, with nothing leaked. */
     sorted_items copy() const {
         if (h_.get() == nullptr) return sorted_items();
-        detail::error_de_copia() = nullptr;
+        std::exception_ptr error;
+        const detail::recoge_error_de_copia recoge(error);
         const detail::vigia g;
         sorted_items c(apunorde_nousar_copia(h_.get()));
         // A copy that threw: `c`, which holds the copies made, frees them.
-        if (std::exception_ptr e = std::exchange(detail::error_de_copia(), nullptr)) std::rethrow_exception(e);
+        if (error) std::rethrow_exception(error);
         g.fin();
         return c;
     }

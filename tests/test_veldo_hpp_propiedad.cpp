@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "veldo.hpp"
@@ -107,6 +108,77 @@ TEST_F(Propiedad, SortedItemsUnaCopiaQueLanzaNoDejaNadaAMedias) {
     const auto c = s.copy();
     EXPECT_TRUE(c == s);
     EXPECT_EQ(Contado::vivos(), 2 * vivos + 1);
+}
+
+// An item whose copy constructor runs a copy() of its own before copying
+// the Contado that may throw: the inner copy, ended, must hand the outer
+// one back its place for the failure.
+struct Anidado {
+    veldo::sorted_items<int> interior;
+    Contado c;
+    explicit Anidado(int v) : interior{v, v + 1}, c(v) {}
+    Anidado(const Anidado &o) : interior(o.interior.copy()), c(o.c) {}
+    Anidado(Anidado &&) = default;
+    bool operator<(const Anidado &o) const { return c < o.c; }
+};
+
+TEST_F(Propiedad, SortedItemsCopiaDentroDeUnaCopia) {
+    veldo::sorted_items<Anidado> s;
+    for (int v = 0; v < 4; ++v) s.emplace(v * 10);
+
+    Contado::copias_hasta_fallo = 2;  // the third item, after its inner copy
+    EXPECT_THROW((void)s.copy(), std::runtime_error);
+    EXPECT_EQ(s.size(), 4u);
+
+    Contado::copias_hasta_fallo = -1;
+    const auto c = s.copy();
+    ASSERT_EQ(c.size(), 4u);
+    for (uint32_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(c[i].c.valor, static_cast<int>(i) * 10);
+        EXPECT_TRUE(c[i].interior == s[i].interior);
+    }
+}
+
+// Threads that copy, some copies throwing, and end while others allocate:
+// what the layer keeps per thread must be gone before a thread's end
+// without anything left to run on memory already given back (mingw-w64's
+// emulated TLS frees a thread's storage before its destructors run, and a
+// destructor there writes into the heap).
+TEST(SortedItemsHilos, CopiasEnHilosQueTerminanMientrasOtrosReservan) {
+    struct Rechaza {
+        int v;
+        explicit Rechaza(int x) : v(x) {}
+        Rechaza(const Rechaza &o) : v(o.v) {
+            if (v < 0) throw std::runtime_error("negative");
+        }
+        Rechaza(Rechaza &&) = default;
+        bool operator<(const Rechaza &o) const { return v < o.v; }
+    };
+    constexpr int kRondas = 100, kHilos = 4;
+    std::vector<char> bien(kRondas * kHilos, 0);
+    for (int r = 0; r < kRondas; ++r) {
+        std::vector<std::thread> hilos;
+        for (int h = 0; h < kHilos; ++h)
+            hilos.emplace_back([&bien, r, h] {
+                veldo::sorted_items<int> s;
+                for (int k = 0; k < 16; ++k) s.insert(k * 7 % 16 + h);
+                bool ok = true;
+                for (int k = 0; k < 8; ++k) ok &= s.copy() == s;
+                veldo::sorted_items<Rechaza> malos;
+                malos.emplace(1);
+                malos.emplace(-1);
+                try {
+                    (void)malos.copy();
+                    ok = false;
+                } catch (const std::runtime_error &) {
+                }
+                std::vector<std::vector<double>> ruido;
+                for (int k = 0; k < 64; ++k) ruido.emplace_back(static_cast<size_t>(1 + k % 7), 1.5);
+                bien[static_cast<size_t>(r * kHilos + h)] = ok;
+            });
+        for (std::thread &t : hilos) t.join();
+    }
+    for (size_t i = 0; i < bien.size(); ++i) EXPECT_TRUE(bien[i]) << "round " << i / kHilos << ", thread " << i % kHilos;
 }
 
 TEST_F(Propiedad, SortedItemsBuscaPorClaveDeOtroTipo) {
