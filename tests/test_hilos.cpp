@@ -13,6 +13,7 @@
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,14 +47,18 @@ struct Visto {
     int con_mensaje_propio = 0;
 };
 thread_local Visto t_visto;
-thread_local std::string t_marca;
+// Trivially destructible, as every thread_local here: mingw-w64's emulated
+// TLS frees a thread's storage before running its destructors at thread
+// exit, and a std::string's destructor would then write into the heap.
+thread_local char t_marca[16];
 
 int contexto_a, contexto_b;
 
 void anota(const char *, const char *, ULong, const char *mensaje, void *contexto) {
     ++(contexto == &contexto_a ? t_visto.por_a : t_visto.por_b);
     if (mensaje == nullptr) return;
-    ++(std::string(mensaje).rfind(t_marca, 0) == 0 ? t_visto.con_mensaje_propio : t_visto.con_mensaje_ajeno);
+    ++(std::strncmp(mensaje, t_marca, std::strlen(t_marca)) == 0 ? t_visto.con_mensaje_propio
+                                                                 : t_visto.con_mensaje_ajeno);
 }
 
 // The block of this test, not the real one, which other programs read.
@@ -92,7 +97,7 @@ struct Resultado {
 };
 
 void trabaja(int hilo, Resultado &r) {
-    t_marca = "hilo" + std::to_string(hilo) + "-";
+    (void)std::snprintf(t_marca, sizeof t_marca, "hilo%d-", hilo);
     for (int v = 0; v < kVueltas; ++v) {
         const std::string base = t_marca + std::to_string(v);
 
