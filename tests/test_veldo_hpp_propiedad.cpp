@@ -139,11 +139,10 @@ TEST_F(Propiedad, SortedItemsCopiaDentroDeUnaCopia) {
     }
 }
 
-// Threads that copy, some copies throwing, and end while others allocate:
-// what the layer keeps per thread must be gone before a thread's end
-// without anything left to run on memory already given back (mingw-w64's
-// emulated TLS frees a thread's storage before its destructors run, and a
-// destructor there writes into the heap).
+// Threads that copy, some copies throwing, and end while others allocate.
+// Nothing the layer keeps per thread may leave a destructor to run at
+// thread exit: mingw-w64's emulated TLS frees a thread's storage first, and
+// such a destructor then writes into memory that another thread holds.
 TEST(SortedItemsHilos, CopiasEnHilosQueTerminanMientrasOtrosReservan) {
     struct Rechaza {
         int v;
