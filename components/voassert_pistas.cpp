@@ -161,9 +161,6 @@ constexpr Pista kPistas[] = {
      "one set tells case apart and the other does not: merge sets created with the same case flag"},
     {"distinguir_may_y_min == CIERTO || distinguir_may_y_min == FALSO",
      "the case flag is neither CIERTO nor FALSO: pass exactly one of them"},
-    // Generated text.
-    {"es_identificador_c(nombre)",
-     "the name is not a C identifier: use letters, digits and '_', not starting with a digit"},
     // Streams.
     {"version == 0", kFlujo},
     {"version == 0 || version == 1", kFlujo},
