@@ -12,12 +12,10 @@ cd "$(dirname "$0")/.."
 tools/deps.sh
 echo "=== static analysis"
 tools/analisis_estatico.sh
-for preset in release clang debug-asan mingw; do
+for preset in release clang debug-asan mingw tsan; do
   echo "=== ${preset}"
   cmake --workflow --preset "${preset}"
 done
-echo "=== tsan"
-cmake --workflow --preset tsan
 # The reference: fails on any undocumented declaration or export.
 echo "=== docs"
 cmake --build --preset release --target docs
