@@ -5,13 +5,7 @@
 # Arguments: -DGENERADOR=<program> -DEMULADOR=<emulator or empty> -DCC=<C compiler>
 #   -DCABECERAS=<include dirs> -DFUENTES=<tests source dir> -DBIBLIOTECAS=<libraries to link>
 #   -DBANDERAS=<extra compile and link flags> -DDESTINO=<dir for the programs> -DNOMBRE=<program stem>
-function(ejecuta)
-  execute_process(COMMAND ${ARGV} RESULT_VARIABLE rc OUTPUT_VARIABLE salida ERROR_VARIABLE salida)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "failed (${rc}): ${ARGV}\n${salida}")
-  endif()
-  message(STATUS "${salida}")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/ejecuta.cmake)
 
 set(generado ${DESTINO}/${NOMBRE}.c)
 file(REMOVE ${generado})
@@ -27,4 +21,5 @@ foreach(norma IN ITEMS c99 c11)
   ejecuta(${CC} -std=${norma} -Wall -Wextra -Wpedantic -Wconversion -Werror ${inclusiones} ${BANDERAS}
           ${generado} ${FUENTES}/cadenas_generadas_main.c ${BIBLIOTECAS} -o ${programa})
   ejecuta(${EMULADOR} ${programa})
+  message(STATUS "${SALIDA}")
 endforeach()

@@ -6,14 +6,8 @@
 # Arguments: -DGENERADOR=<program> -DEMULADOR=<emulator or empty> -DDIR=<where
 # the programs run> -DCC=<C compiler> -DFUENTES=<source dir>
 # -DBIBLIOTECAS=<libraries to link, ;-separated> -DEXTRA=<further flags>
-function(ejecuta)
-  execute_process(COMMAND ${ARGV} WORKING_DIRECTORY ${DIR} RESULT_VARIABLE rc OUTPUT_VARIABLE salida
-                  ERROR_VARIABLE salida)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "failed (${rc}): ${ARGV}\n${salida}")
-  endif()
-  set(SALIDA "${salida}" PARENT_SCOPE)
-endfunction()
+# The test runs in DIR, where the generator writes its text.
+include(${CMAKE_CURRENT_LIST_DIR}/ejecuta.cmake)
 
 set(generado e2e_orid_generado.c)
 file(REMOVE ${DIR}/${generado} ${DIR}/e2e_orid.exe)
