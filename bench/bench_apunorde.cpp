@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lookups in the sorted pointer array against std::lower_bound over a
 // sorted vector of the same pointers. Both call the same caller comparison,
 // defined in another translation unit, through a function pointer: what is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench_apunorde_compara.h"
 
 namespace {

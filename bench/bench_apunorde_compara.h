@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The caller's record and comparisons of the pointer-array benchmark,
 // defined in a translation unit of their own, as a caller's would be: no
 // search can inline them.

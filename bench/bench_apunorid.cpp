@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The id-keyed pointer array against std::map<uint32_t, void*> and a sorted
 // std::vector of (id, element) pairs; its lookup by id also against
 // std::lower_bound over a vector of the ids and absl::btree_map, over random

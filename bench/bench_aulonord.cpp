@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ordered unsigned-long set against the standard sorted containers.
 #include <algorithm>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sorted string sets against a sorted std::vector of pointers searched
 // with std::lower_bound (strcmp, or strcasecmp for the case-ignoring set)
 // and std::set of strings: building by insertion, exact lookups, prefix

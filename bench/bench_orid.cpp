@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lookups by id in the id-keyed numeric arrays beside the standard peers:
 // std::lower_bound over a vector of the ids (with the values in a vector of
 // their own), absl::btree_map, std::map and a sorted vector of pairs; and

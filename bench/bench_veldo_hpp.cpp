@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The C++ layer's cost over the bare C calls it wraps, beside the standard
 // containers. Two kinds of benchmark:
 // - "hpp_*" rows, one per implementation (the layer, the bare C calls, the

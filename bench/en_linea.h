@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The library's numeric lookup without the library: the fast path of its
 // search (core/arrcomun.h) compiled into the benchmark over the peers'
 // vectors, then the value read. What the exported calls add to it (the call,

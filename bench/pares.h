@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // What the benchmarks measure with: the standard containers a user would
 // pick instead of the library's, keys, and the heap in use.
 #pragma once

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The benchmark suite's frame. Benchmarks are named
 // "operation/implementation/size"; an implementation is either one of the
 // library's (registered with `propia`) or a peer a user would pick instead.

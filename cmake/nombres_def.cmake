@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The exported names that a module-definition file lists: one per line of
 # its EXPORTS section, "name" or "name=entry" for a second name of an entry.
 function(veldo_nombres_def fichero resultado)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Options whose default depends on where veldo is built and on what the
 # machine has.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Packages of the installation, made with CPack from a build tree:
 # - natively, two Debian packages (cpack -G DEB): libveldo0, the run-time
 #   component (the two shared libraries under their SONAMEs, veldo-view),

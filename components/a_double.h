@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /**
  * @file a_double.h
  * What the C source text of adoubgen_escribe_definicion_c (srcemit.h) needs:

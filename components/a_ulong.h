@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /**
  * @file a_ulong.h
  * What the C source text of aulongen_escribe_definicion_c (srcemit.h) needs:

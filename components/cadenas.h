@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Strings inside the components: new copies in the components' memory (the
 // strings that vornstr_destruye, widestr_nousar_destruye and vecbase free),
 // and a null string argument reported and taken as the empty string.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "memoria.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Raw memory for the components. Allocation never fails: running out of
 // memory ends the process with a message, so no caller tests for null.
 #pragma once

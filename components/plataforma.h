@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The components' platform layer: the only place that knows which system it
 // runs on.
 #pragma once

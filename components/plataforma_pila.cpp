@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform layer's view of the current thread's stack: which exported
 // function of the two libraries the program called. Only the report path
 // comes here.

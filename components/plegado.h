@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Case folding and the comparisons built on it, for narrow (Windows-1252)
 // and wide (16-bit code unit) strings.
 //

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /**
  * @file runmode.h
  * runmode: the test-mode flag. It keeps no state and may be asked from any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // srcemit: the C source text of generated functions. The array generators
 // write a function that rebuilds a vecbase array from a static table; the
 // table keeps every element exactly (doubles by their bit patterns where a

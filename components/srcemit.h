@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /**
  * @file srcemit.h
  * srcemit: writing C source text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // srcemit: string literals for generated C source text.
 //
 // Both forms are exact for any content and use only printable ASCII, so the

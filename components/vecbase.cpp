@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vecbase: the dynamic arrays.
 //
 // All five kinds share one implementation: the templates below work on any

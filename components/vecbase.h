@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /**
  * @file vecbase.h
  * vecbase: dynamic arrays.

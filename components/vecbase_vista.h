@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Layout of vecbase's arrays. The library that ships beside vecbase reads
 // elements in place through this view on its hot paths (one read per probe
 // of a search) instead of calling into the other library for each one. Not

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /**
  * @file voassert.h
  * voassert: reports of failed checks.

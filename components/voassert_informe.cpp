@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "voassert_informe.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The report as the default handler writes it, and the lookup of the
 // exported function that the program called; the report path only.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "voassert_pistas.h"
 
 #include <cstring>

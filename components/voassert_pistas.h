@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The hints of the default report handler: for each report text that a
 // caller can cause, what the caller did and what to do instead.
 #pragma once

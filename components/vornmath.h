@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /**
  * @file vornmath.h
  * vornmath: conversions between 32-bit numbers and pointer-sized values

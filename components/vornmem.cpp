@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vornmem.h"
 
 #include <cstddef>

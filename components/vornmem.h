@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /**
  * @file vornmem.h
  * vornmem: memory for the records of the library.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vornstr: narrow and wide strings.
 //
 // The comparisons are thin forwards to the generic routines of plegado.h,

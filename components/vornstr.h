@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /**
  * @file vornstr.h
  * vornstr: narrow and wide strings.

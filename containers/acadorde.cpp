@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // acadorde: the sorted set of narrow strings, on the body of cadorde.h.
 #include "acadorde.h"
 

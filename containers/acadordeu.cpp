@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // acadordeu: the sorted set of wide strings, on the body of cadorde.h.
 #include "acadordeu.h"
 

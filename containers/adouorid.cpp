@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "adouorid.h"
 
 #include "orid.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "apunorde.h"
 
 #include "arrcomun.h"

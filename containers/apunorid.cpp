@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "apunorid.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "aulonord.h"
 
 #include "arrcomun.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "auloorid.h"
 
 #include "orid.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The body of the two sorted string sets, acadorde (narrow) and acadordeu
 // (wide). Each family's module names its record, its source tag and what is
 // its own in a family type F and instantiates Cadenas<F>; the

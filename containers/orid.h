@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The body of the id-keyed numeric arrays (auloorid, adouorid), written once
 // over the value type. A family module instantiates Orid with its traits:
 // the record, the value type, its vecbase operations, its source tag and the

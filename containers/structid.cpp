@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "structid.h"
 
 using structid::kFuente;

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // structid: the element record of the id-keyed pointer array: one caller
 // element, held as an opaque pointer, under a 32-bit id. The record never
 // looks inside its element; whatever concerns the element is done by a

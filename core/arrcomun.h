@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The two ordered searches that every container uses. Besides finding, they
 // check the sequence: each comparison result is tested against what an
 // ascending sequence must give, and every breach is reported (then the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The DLL's entry point. Loading the library runs nothing of its own: the
 // entry point only succeeds, and turns off the thread attach and detach
 // notifications, which the library has no use for.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // What the source-text generators check before they write: the caller's
 // text sink. The function name that the text is built from is the calling
 // program's own and goes into the text unchanged; only a null one is

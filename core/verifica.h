@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Checks that report through voassert and let the caller go on. Each takes
 // the text of the report from the code itself, so the report names the
 // failed expression exactly as written. A module defines kFuente, its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The element-count publishers. Every family's publisher is the same body,
 // given the family's count operation and its two messages.
 #include "debugarr2.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // What the library's own tests need of the publishers beyond the exported
 // interface. Nothing here is exported.
 #pragma once

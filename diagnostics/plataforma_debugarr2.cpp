@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The part of the publishers' platform layer that is the same everywhere:
 // the test hooks in front of the system's opening and channel.
 #include "plataforma_debugarr2.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The platform layer of the element-count publishers: the named shared
 // block, the debugger output channel and the guard around a count call.
 // Nothing here keeps state about the block; the publishers cache what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The publishers' platform layer on POSIX systems.
 //
 // The block is a POSIX shared-memory object named "/" + the block's name,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The publishers' platform layer on Windows.
 //
 // The guard around a count call. GCC has no __try/__except, and unwinding

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* A tour of the library from C. Reports of broken preconditions reach the
  * host program's own handler, which prints them; the demo fails when they
  * are not exactly the ones that its parts made on purpose. */

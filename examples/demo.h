@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The parts of the C demo. Each prints its tour of one container family and
  * returns how many reports it made on purpose. */
 #ifndef DEMO_H

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The sorted pointer array: records of the caller's own, kept in order by
  * year, copied and freed through the caller's callbacks, searched by another
  * comparison that agrees with the order; then its count is published for

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The id-keyed pointer array: a to-do list whose entries keep their ids
  * while the user reorders them by drag and drop, saved to a file and
  * loaded back, and a drop onto the entry's own place, reported on purpose. */

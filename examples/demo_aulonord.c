@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The ordered unsigned-long set: fill it, query it, keep a reference value,
  * and break a precondition on purpose. */
 #include <stdio.h>

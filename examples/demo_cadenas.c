@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The sorted string sets: a case-ignoring set of words, an exact and a
  * prefix query, a merge, the initial substrings, a wide set, the C source text that
  * rebuilds a set, and a broken precondition on purpose. */

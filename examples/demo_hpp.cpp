@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A tour of the library from C++, through veldo.hpp: the containers with
 // the members of std::set and std::map, caller types with their own
 // callbacks made by the layer, and reports as exceptions. The demo fails

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The id-keyed numeric arrays: a table of doubles under ids, looked up by
  * id and by position, written out as C source text that rebuilds it, and a
  * precondition broken on purpose. */

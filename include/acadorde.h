@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /**
  * @file acadorde.h
  * acadorde: a sorted set of narrow strings (8-bit, NUL-terminated; the

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /**
  * @file acadordeu.h
  * acadordeu: a sorted set of wide strings (16-bit code units, wchar16_t,

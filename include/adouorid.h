@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /**
  * @file adouorid.h
  * adouorid: doubles, each under a unique 32-bit id of the caller's, kept in

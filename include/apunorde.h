@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /**
  * @file apunorde.h
  * apunorde: a sorted array of the caller's items.

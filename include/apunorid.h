@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /**
  * @file apunorid.h
  * apunorid: caller elements, each tagged with a 32-bit id unique within the

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /**
  * @file aulonord.h
  * aulonord: an ascending set of 32-bit unsigned numbers without repeats,

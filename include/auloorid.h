@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /**
  * @file auloorid.h
  * auloorid: 32-bit unsigned values, each under a unique 32-bit id of the

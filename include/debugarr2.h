@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /**
  * @file debugarr2.h
  * debugarr2: publishing a container's element count for an outside viewer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /**
  * @file veldo.hpp
  * @brief The containers of veldo as standard-library citizens, for C++17 and later.

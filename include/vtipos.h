@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /**
  * @file vtipos.h
  * Types shared by the veldo library and its sibling components.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Elements, element callbacks and streams for the tests of the id-keyed
 // pointer array. Every callback writes a line to one journal, so that a
 // test states the calls it expects, in order.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // A double's IEEE 754 bit pattern and back: what the tests compare when a
 // double must come back bit for bit (NaNs and -0.0 included).
 #pragma once

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Shared blocks of a test's own, named after its process, so that the real
 // block, which other programs read, and other tests' are left alone.
 #pragma once

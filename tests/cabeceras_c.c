@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* Every public header compiles as C99 and links from a C translation unit. */
 #include "a_double.h"
 #include "a_ulong.h"

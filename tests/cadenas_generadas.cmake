@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The generated source text of string sets, end to end: the generator writes
 # it, the build's C compiler compiles it as C99 and as C11 against the
 # public headers with the checking driver, links it with the libraries, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the C source text of random string sets, hostile strings included,
 // of both families and both case modes, for the end-to-end test
 // (cadenas_generadas.cmake): the text of every set through *_escribe_h and

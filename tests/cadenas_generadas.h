@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The sets whose generated source text the end-to-end test compiles: each
  * case names the generated function and what the set held, as the test
  * itself wrote it down (not through srcemit). */

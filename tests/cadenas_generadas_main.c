@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* Runs the functions of generated source text and checks that each builds a
  * set equal to the one that wrote it, with the same case flag and the same
  * strings, byte for byte (unit for unit), and that no report was made. */

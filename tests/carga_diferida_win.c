@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* Loading veldo.dll binds nothing of the components' DLL: that happens on
  * the first call that needs it. This program links neither DLL. */
 #include <stdio.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A C++ Windows program built as the README says, against the two import
 # libraries, with its C and C++ runtimes and winpthread linked in: it must
 # import no DLL but the system's and veldo.dll, and run under Wine from a

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // Count functions for the tests of the guard around a count call, on every
 // platform: each records how far it got, so that a test can tell that a
 // faulting count was abandoned at the fault.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A DLL imports nothing at load time but the system's own DLLs: the C and
 # C++ runtimes are linked in, and the components' DLL is delay-loaded.
 # Arguments: -DOBJDUMP=<objdump> -DFICHERO=<dll>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The end-to-end test of the numeric families' C source text: genera_orid
 # writes random containers as C text into a file, the build's C compiler
 # compiles it (with a CONSTRUCTOR macro of the test's own) and the test's

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* What the generated file of the end-to-end test hands to its main: for
  * each container written as C source text, the generating function and the
  * pairs it must rebuild, bit for bit. */

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The main of the end-to-end test: calls each generating function of the
  * generated file and checks that it rebuilds a container equal to the one
  * that was written, with bit-identical values. */

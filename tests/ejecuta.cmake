@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # ejecuta(command...): runs a command, stops the script with its output when
 # it fails, and leaves what it printed in SALIDA.
 function(ejecuta)

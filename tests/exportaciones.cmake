@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Compares what a shared library exports with the names listed in a
 # module-definition file: the library must export exactly those.
 # Arguments: -DBIBLIOTECA=<library> -DDEF=<.def file>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The ways a user builds veldo or builds against it with CMake, each tried
 # from the sources into a scratch folder:
 # - the plain recipe of the README (cmake -S . -B build, cmake --build,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Coverage-guided fuzzing of the id-keyed pointer array read from outside
 // input: the container is read from the fuzz input, whatever it holds, and
 // a sequence of operations, driven by the rest of the input, then runs on

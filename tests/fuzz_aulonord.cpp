@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Coverage-guided fuzzing of the ordered unsigned-long set against
 // std::multiset, which models it exactly, repeated numbers included: a
 // number inserted twice is reported and still added next to the equal one.

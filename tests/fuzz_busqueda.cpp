@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Differential fuzzing of the search core: the fast lookups (over numbers
 // held contiguously, and by pure comparisons) against the checking path,
 // reached through the callback form, on sequences that may be disordered

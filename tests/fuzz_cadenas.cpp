@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Coverage-guided fuzzing of the sorted string sets, narrow and wide, each in
 // both case modes, against a model written here from the rules alone: a set
 // is a sorted list compared unit by unit as unsigned values, a proper prefix

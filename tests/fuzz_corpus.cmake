@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs a libFuzzer target for a bounded time over a copy of its seed corpus,
 # so that what the run adds to the corpus stays in the build tree.
 # Arguments: -DFUZZER=<program> -DCORPUS=<seed folder> -DTRABAJO=<scratch folder>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Coverage-guided fuzzing of the numeric families' readers, then of
 // operations on the container read. The input is a stream first: the
 // family (first byte), the version byte, then the ids and the values, each

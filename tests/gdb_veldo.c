@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* A program for the debugger's printers: one container of each family,
  * filled with known contents, then a stop at parada(). The items of the
  * pointer arrays are the elements of `elementos`, so that the test knows

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The debugger's printers: gdb runs the program to its stop in parada() and
 # prints each container; the text must be what the printers promise, cut
 # where GDB's `print elements` says. GDB writes in the locale's charset: a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The first half of the end-to-end test: random containers of both families
 // (empty ones too) written as C source text into one C file, through the
 // families' own writers and with the headers they name, beside the pairs

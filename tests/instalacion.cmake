@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build into a fresh prefix and builds programs against it as a
 # user would, through the CMake package and through pkg-config, and runs
 # them: the C demo, and a program that calls only the set, built with the

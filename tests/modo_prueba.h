@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The test-mode flag, set and cleared in the process environment: for the
 // tests and for the fuzz targets, which have no test framework.
 #pragma once

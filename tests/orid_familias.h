@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // The operations that both id-keyed numeric families share, under one set of
 // names, for the suites that run over both: `P` is the family's prefix.
 // A suite may use only some of them.

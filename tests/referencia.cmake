@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Checks the reference that the docs target builds: every name that
 # veldo.def exports must be a documented function of it, both in the XML
 # index and with a section of its own in the HTML pages.

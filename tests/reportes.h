@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // A test fixture that captures every report made through voassert, so that
 // a test states exactly which reports a call makes; a report that the test
 // did not claim fails it.

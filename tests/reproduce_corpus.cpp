@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replays a fuzzing corpus where no fuzzing engine is at hand: every file of
 // the folder given is one input to LLVMFuzzerTestOneInput. An empty folder
 // is a failure, so that a corpus that went missing does not pass unseen.

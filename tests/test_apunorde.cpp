@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sorted pointer array, through the exported interface. The items are
 // the tests' own records, handled only through counting callbacks, so each
 // test states how many items were copied, compared and freed; the records

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The id-keyed pointer array, through the exported interface.
 #include <gtest/gtest.h>
 

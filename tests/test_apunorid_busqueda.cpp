@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The id-keyed pointer array's lookups by id against the record search they
 // stand for: arrcomun's checking path over the records, in id order, with
 // the records' own comparison by id. Containers of every shape are read

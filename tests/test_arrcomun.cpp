@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ordered searches: the exact sequence of callback calls, the results and
 // the exact report sequences on the edge cases, and random sequences (ordered,
 // repeated, disordered, with comparisons outside the three values) checked

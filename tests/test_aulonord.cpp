@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ordered unsigned-long set, through the exported interface.
 #include <gtest/gtest.h>
 

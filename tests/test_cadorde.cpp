@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sorted string sets, narrow (acadorde) and wide (acadordeu), through
 // the exported interface. Most tests run on both families; the few
 // operations that only one family has are tested on it alone.

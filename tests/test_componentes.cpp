@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The small components: reports, record memory, conversions, test mode.
 #include <gtest/gtest.h>
 

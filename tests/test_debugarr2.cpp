@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The element-count publishers, and the viewer that reads what they publish.
 //
 // The publishers run on the real system underneath, through the platform

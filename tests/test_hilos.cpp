@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Several threads at once, each on containers of its own of every family,
 // while the host swaps the report handler back and forth and every thread
 // publishes its counts: under the thread sanitizer, no data race; and on

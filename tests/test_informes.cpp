@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a developer reads of a report: the default handler's line names the
 // exported function that the program called, gives a hint for what the
 // caller can cause and is UTF-8; the fatal mode ends the process after the

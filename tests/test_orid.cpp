@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The id-keyed numeric arrays (auloorid, adouorid) through the exported
 // interface: one typed suite over both families, then what tells them
 // apart: the value handed back by existe_id and equality within the

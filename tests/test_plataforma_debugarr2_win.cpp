@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The publishers' platform layer on Windows: the guard around a count call,
 // the shared block and the debugger output channel.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The comparisons of plegado.h against a model that folds each unit on its
 // own: strings of up to 40 units that share long runs and then differ, end
 // or differ only in case, in and out of ASCII, placed both in ordinary

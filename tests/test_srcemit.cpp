@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // srcemit's writers: the head of a generating function, the separation, and
 // the two array generators, whose text is checked as written (the test of
 // the numeric families compiles and runs it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // srcemit: the string literals of generated source text. That they denote
 // exactly the text when compiled is proved end to end (cadenas_generadas);
 // here, the forms themselves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The id-tagged record, and the searches over records read in place.
 #include <gtest/gtest.h>
 

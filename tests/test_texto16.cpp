@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // VTIPOS_TEXTO16 gives literals of the platform's wchar16_t, in C++ and in
 // C, encoded as UTF-16: one unit for "Ω", a surrogate pair for "𝄞".
 #include <gtest/gtest.h>

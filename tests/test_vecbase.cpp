@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dynamic arrays: every positional operation on each of the five kinds,
 // the ownership of strings, the free and copy callbacks of pointer arrays,
 // sorting under any comparison, equality and the linear searches, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The C++ layer's keys and allocations, counted by replacing operator new
 // for the whole program.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The C++ layer against the standard containers: one generic body of
 // random operations, written for std::set / std::map, runs over the
 // standard container and over the veldo class, and both must give the same

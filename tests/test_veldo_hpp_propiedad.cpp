@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Who owns what in the C++ layer: a counting element through sorted_items
 // and id_list, with copies and serializers that throw, and the streams of
 // id_list and id_map, malformed ones included.

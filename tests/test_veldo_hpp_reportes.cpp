@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The C++ layer's reports, what it refuses without one, the string sets'
 // own members, generated text, and keys that never reach the heap.
 #include <gtest/gtest.h>

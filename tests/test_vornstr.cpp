@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vornstr: order, equality and prefix tests in the four case modes, the two
 // foldings, initial substrings, formatting, freeing and the reports made for
 // null arguments.

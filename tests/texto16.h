@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The C side of the VTIPOS_TEXTO16 test. */
 #ifndef TEXTO16_H
 #define TEXTO16_H

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* VTIPOS_TEXTO16 in C (C11): the literal is a wchar16_t array as the set
  * takes it, with no cast, and holds UTF-16. */
 #include <acadordeu.h>

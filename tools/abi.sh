@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The ABI of libveldo and libvorntools, checked against the baselines in
 # abi/: builds the two libraries with debug information (g++, -O2 -g, in
 # build/abi), describes what their public headers and exported symbols make
@@ -46,7 +47,7 @@ for lib in veldo vorntools; do
   abidw "${cabeceras[@]}" --drop-private-types --no-corpus-path --no-comp-dir-path \
     --no-show-locs --type-id-style hash --out-file "$nuevo" "$build/lib$lib.so"
   if $bendice; then
-    cp "$nuevo" "abi/lib$lib.abi"
+    { echo '<!-- SPDX-License-Identifier: MIT -->'; cat "$nuevo"; } >"abi/lib$lib.abi"
     echo "abi/lib$lib.abi written"
   elif ! abidiff "abi/lib$lib.abi" "$nuevo" >"$build/lib$lib.abidiff" 2>&1; then
     echo "lib$lib: the ABI differs from abi/lib$lib.abi (tools/abi.sh --bless if that is intended):"

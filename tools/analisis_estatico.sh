@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Static analysis of the library's and the components' sources: clang-tidy
 # with the checks of .clang-tidy, then cppcheck's warning, performance and
 # portability checks. Any finding fails the run; each false positive is

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the benchmark suite from the release build, pinned to one CPU, in
 # rounds, and prints Google Benchmark's table, the paired ratios to the
 # standard peers (each round's own over the peer's in that round, their

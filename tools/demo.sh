@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds everything in release, installs it into build/release/stage, builds
 # the examples against that installation and runs the C and C++ demos.
 set -euo pipefail

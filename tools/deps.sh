@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that the build and the tests need, when any
 # is missing: the native toolchains and libraries, and the mingw-w64 cross
 # compiler with Wine for the Windows DLL and its tests; Boost and Abseil for

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes components/plegado_unicode.inc, the case-folding table of vornstr.
 
 Reads Unicode's CaseFolding.txt and keeps the simple case folding (statuses C
@@ -106,6 +107,7 @@ def filas(valores, por_fila, ancho):
 def escribe(salida, nombre_entrada, version, fecha, indice, bloques):
     bytes_tabla = len(indice) + 2 * TAM_BLOQUE * len(bloques)
     lineas = [
+        "// SPDX-License-Identifier: MIT",
         f"// Unicode {version} simple case folding (statuses C and S) of the Basic",
         "// Multilingual Plane, for code points whose folding is also in that plane.",
         f"// Source: {nombre_entrada}" + (f", dated {fecha}." if fecha else "."),

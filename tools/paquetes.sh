@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes the packages from the release and mingw builds (which must be built
 # already, as tools/test.sh leaves them) and tries them as a user would:
 # - the Debian packages: lintian finds no error; installed with dpkg -i, they

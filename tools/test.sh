@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the static analysis, then builds and runs the whole test suite: g++
 # release, clang (with the fuzzer), g++ with the address and
 # undefined-behaviour sanitizers, and the 64-bit Windows DLL cross-built with

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # GDB pretty-printers for veldo's containers: `p *set` on a handle shows
 # what the container holds instead of an opaque pointer.
 #

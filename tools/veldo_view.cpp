@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // veldo-view: shows the element count that veldo's publishers
 // (debugarr2_serializa_num_elems_*) last wrote into the shared block.
 //

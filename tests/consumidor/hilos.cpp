@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A C++ consumer that uses the C++ runtime and a thread of its own, as a
 // Windows program built by the user links them: its runtimes are its own
 // business, apart from the DLLs' (which carry theirs inside).

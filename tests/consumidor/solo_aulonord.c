@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* A program that calls the set and nothing else: linked "as needed" it names
  * only libveldo, which must find its sibling library by itself. */
 #include <aulonord.h>
