@@ -49,7 +49,11 @@ for lib in veldo vorntools; do
   if $bendice; then
     { echo '<!-- SPDX-License-Identifier: MIT -->'; cat "$nuevo"; } >"abi/lib$lib.abi"
     echo "abi/lib$lib.abi written"
-  elif ! abidiff "abi/lib$lib.abi" "$nuevo" >"$build/lib$lib.abidiff" 2>&1; then
+  else
+    # abidiff reads no comment before the corpus: the baseline without its
+    # licence line.
+    tail -n +2 "abi/lib$lib.abi" >"$build/lib$lib.base.abi"
+    if abidiff "$build/lib$lib.base.abi" "$nuevo" >"$build/lib$lib.abidiff" 2>&1; then continue; fi
     echo "lib$lib: the ABI differs from abi/lib$lib.abi (tools/abi.sh --bless if that is intended):"
     cat "$build/lib$lib.abidiff"
     fallos=1
