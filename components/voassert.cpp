@@ -142,9 +142,14 @@ void voassert_dame_manejador(voassert_fnc_manejador *manejador, void **contexto)
 }
 
 voassert_ambito_t *voassert_abre_ambito(booleano_t lanza) {
-    auto *ambito = new (std::nothrow) voassert_ambito_t{cima, lanza != FALSO, {}};
-    if (ambito != nullptr) cima = ambito;
-    return ambito;
+    // The plain operator new, paired with the delete that closes it, as a
+    // program that replaces the two pairs them.
+    try {
+        cima = new voassert_ambito_t{cima, lanza != FALSO, {}};
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+    return cima;
 }
 
 void voassert_cierra_ambito(voassert_ambito_t *ambito) {
