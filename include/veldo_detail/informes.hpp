@@ -7,9 +7,8 @@
 
 #include <voassert.h>
 
-#include <atomic>
 #include <cstdint>
-#include <mutex>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -66,111 +65,42 @@ private:
 /** @cond VELDO_DETAIL */
 namespace detail {
 
-// A report scope of one thread: a capture, or a scope that throws. Scopes
-// of a thread form a stack; the innermost receives the thread's reports.
-struct ambito {
-    ambito *anterior = nullptr;
-    bool lanza = false;
-    std::vector<report> reportes;
-    // For a throwing scope, each report's number from `secuencia` (0 for
-    // one handed on from an inner scope, which no wrapper call made).
-    std::vector<uint64_t> numeros;
-};
-
-// Every report that reaches a scope takes the next number. A wrapper call
-// reads it before and after its C call: a change sends it to the slow
-// check of its own thread's scope, and only then.
-inline std::atomic<uint64_t> secuencia{1};
-inline thread_local ambito *ambito_actual = nullptr;
-
-// While any scope lives on any thread, the layer's handler is installed;
-// the one it replaced receives the reports of threads without a scope and
-// is restored when the last scope ends.
-struct enganche {
-    std::mutex cerrojo;
-    unsigned scopes = 0;
-    voassert_fnc_manejador previo = nullptr;
-    void *contexto_previo = nullptr;
-};
-inline enganche &global() {
-    static enganche g;
-    return g;
+// The scopes live in vorntools, one stack per thread, so that the reports
+// of every module of the process (a plugin, a second DLL, each with its own
+// copy of this header's code) reach the scope that any of them opened. A
+// throwing scope's reports are kept there, numbered; a wrapper call reads
+// the number in place before and after its C call, and only a change sends
+// it into vorntools, to take what its own call made and throw it here, in
+// the module that made the call.
+inline const uint64_t *contador() noexcept {
+    static const uint64_t *const c = voassert_dame_contador();
+    return c;
 }
+inline uint64_t numero_actual() noexcept { return __atomic_load_n(contador(), __ATOMIC_RELAXED); }
 
-inline void guarda(ambito &a, const char *e, const char *f, ULong l, const char *m, uint64_t numero) noexcept {
+// Appends each report handed over to the vector that the context is.
+inline void recoge(const char *e, const char *f, ULong l, const char *m, void *destino) noexcept {
     try {
-        // Room for the number first, so that both lists always match.
-        if (a.lanza) a.numeros.reserve(a.numeros.size() + 1);
-        a.reportes.push_back(report{e != nullptr ? e : "", f != nullptr ? f : "", l, m != nullptr,
-                                    m != nullptr ? m : ""});
-        if (a.lanza) a.numeros.push_back(numero);
+        static_cast<std::vector<report> *>(destino)->push_back(
+            report{e != nullptr ? e : "", f != nullptr ? f : "", l, m != nullptr, m != nullptr ? m : ""});
     } catch (...) {
         // Out of memory inside a report: the report is lost, nothing else.
     }
 }
 
-inline void al_previo(const char *e, const char *f, ULong l, const char *m) {
-    voassert_fnc_manejador funcion;
-    void *contexto;
-    {
-        std::lock_guard<std::mutex> g(global().cerrojo);
-        funcion = global().previo;
-        contexto = global().contexto_previo;
-    }
-    if (funcion != nullptr) funcion(e, f, l, m, contexto);
-}
-
-inline void manejador(const char *e, const char *f, ULong l, const char *m, void *) noexcept {
-    ambito *a = ambito_actual;
-    if (a == nullptr) return al_previo(e, f, l, m);
-    guarda(*a, e, f, l, m, secuencia.fetch_add(1, std::memory_order_relaxed));
-}
-
-inline void engancha() {
-    enganche &g = global();
-    std::lock_guard<std::mutex> guarda_(g.cerrojo);
-    if (g.scopes++ == 0) {
-        voassert_dame_manejador(&g.previo, &g.contexto_previo);
-        voassert_instala_manejador(&manejador, nullptr);
-    }
-}
-
-inline void desengancha() noexcept {
-    enganche &g = global();
-    std::lock_guard<std::mutex> guarda_(g.cerrojo);
-    if (--g.scopes != 0) return;
-    // A handler that the host installed meanwhile stays.
-    voassert_fnc_manejador ahora = nullptr;
-    voassert_dame_manejador(&ahora, nullptr);
-    if (ahora == &manejador) voassert_instala_manejador(g.previo, g.contexto_previo);
-}
-
-// Throws the reports of this thread's throwing scope that a wrapper call
-// made since `desde`.
+// Throws the reports that this thread's throwing scope kept since `desde`.
 inline void lanza_desde(uint64_t desde) {
-    ambito *a = ambito_actual;
-    if (a == nullptr || !a->lanza) return;
     std::vector<report> suyos;
-    size_t quedan = 0;
-    for (size_t i = 0; i < a->reportes.size(); ++i) {
-        if (a->numeros[i] >= desde) {
-            suyos.push_back(std::move(a->reportes[i]));
-        } else {
-            a->reportes[quedan] = std::move(a->reportes[i]);
-            a->numeros[quedan++] = a->numeros[i];
-        }
-    }
-    a->reportes.resize(quedan);
-    a->numeros.resize(quedan);
+    voassert_toma_informes(nullptr, desde, &recoge, &suyos);
     if (!suyos.empty()) throw precondition_error(std::move(suyos));
 }
 
-// Around one wrapper call: no thread-local access unless a report was made.
+// Around one wrapper call: no call into vorntools unless a report was kept.
 class vigia {
 public:
-    vigia() noexcept : antes_(secuencia.load(std::memory_order_relaxed)) {}
+    vigia() noexcept : antes_(numero_actual()) {}
     void fin() const {
-        if (secuencia.load(std::memory_order_relaxed) != antes_) lanza_desde(antes_);
+        if (numero_actual() != antes_) lanza_desde(antes_);
     }
 
 private:
@@ -208,62 +138,67 @@ void llama_propio(A &asa, Crea crea, F f) {
 
 class scope_base {
 public:
-    explicit scope_base(bool lanza) {
-        a_.lanza = lanza;
-        engancha();
-        a_.anterior = ambito_actual;
-        ambito_actual = &a_;
+    explicit scope_base(bool lanza) : ambito_(voassert_abre_ambito(lanza ? CIERTO : FALSO)) {
+        if (ambito_ == nullptr) throw std::bad_alloc();
     }
     scope_base(const scope_base &) = delete;
     scope_base &operator=(const scope_base &) = delete;
-    ~scope_base() {
-        ambito_actual = a_.anterior;
-        // A throwing scope hands on what no wrapper call made.
-        if (a_.lanza)
-            for (const report &r : a_.reportes) {
-                const char *m = r.has_message ? r.message.c_str() : nullptr;
-                if (a_.anterior != nullptr)
-                    guarda(*a_.anterior, r.expression.c_str(), r.source.c_str(), r.line, m, 0);
-                else
-                    al_previo(r.expression.c_str(), r.source.c_str(), r.line, m);
-            }
-        desengancha();
-    }
+    // vorntools hands on what a throwing scope kept and no call took.
+    ~scope_base() { voassert_cierra_ambito(ambito_); }
 
 protected:
-    ambito a_;
+    voassert_ambito_t *ambito_;
 };
 
 }  // namespace detail
 /** @endcond */
 
 /**
- * Collects the reports made on this thread while it lives; reports of other
- * threads go where they went before. Captures nest: the innermost receives.
- * When it ends, what was there before receives the thread's reports again.
- * A scope object: destroy captures in the reverse order of their creation.
+ * Collects the reports made on this thread while it lives, by any module of
+ * the process (this program, a plugin, a DLL); reports of other threads go
+ * where they went before. Captures nest: the innermost receives. When it
+ * ends, what was there before receives the thread's reports again. Destroy
+ * report scopes in the reverse order of their creation, on their own
+ * thread: one destroyed before a scope created after it is reported
+ * ("ambito == ambito_mas_interno", to the scope that then receives) and
+ * taken out all the same, the others going on as they were.
  */
 class report_capture : private detail::scope_base {
 public:
     /** Starts collecting this thread's reports. */
     report_capture() : scope_base(false) {}
 
-    /** The reports collected so far, in the order made. */
-    const std::vector<report> &reports() const noexcept { return a_.reportes; }
+    /** The reports collected so far, in the order made. Ask on the
+     *  capture's own thread (another thread's question is reported and
+     *  gives what was collected before). */
+    const std::vector<report> &reports() const noexcept {
+        voassert_toma_informes(ambito_, 0, &detail::recoge, &reportes_);
+        return reportes_;
+    }
 
     /** Hands over the reports collected so far and forgets them. */
-    std::vector<report> take() noexcept { return std::exchange(a_.reportes, {}); }
+    std::vector<report> take() noexcept {
+        (void)reports();
+        return std::exchange(reportes_, {});
+    }
+
+private:
+    // What vorntools has handed over so far.
+    mutable std::vector<report> reportes_;
 };
 
 /**
  * A scope in which a wrapper call of this thread whose C call made a report
  * throws veldo::precondition_error with those reports, once the C call has
- * returned (the library has then done what it does after a report). Reports
- * that no wrapper call made (direct C calls) are handed on, when the scope
- * ends, to the enclosing scope or the host's handler. Nests with
- * report_capture as captures do. The lookups of u32_set, the string sets
- * and id_map, which cannot report on a handle of their own, go to the C
- * call without this check, so that they cost what the C call costs.
+ * returned (the library has then done what it does after a report). The
+ * call may be made by any module of the process: a plugin's or a DLL's
+ * wrapper call throws in that module's code, from where the exception
+ * travels as any other. Reports that no wrapper call made (direct C calls)
+ * are handed on, when the scope ends, to the enclosing scope or the host's
+ * handler. Nests with report_capture, and is destroyed in order, as
+ * captures are. The lookups of u32_set, the string sets and id_map, which
+ * cannot report on a handle of their own, go to the C call without this
+ * check, so that they cost what the C call costs.
  */
 class throw_on_reports : private detail::scope_base {
 public:
