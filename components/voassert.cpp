@@ -1,11 +1,41 @@
 // SPDX-License-Identifier: MIT
 #include "voassert.h"
 
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "plataforma.h"
 #include "voassert_informe.h"
+
+namespace {
+
+constexpr const char *kFuente = "voassert (VORNTOOLS.DLL)";
+
+// A report kept by a scope, with its own copies of the texts.
+struct Informe {
+    std::string expresion;
+    std::string fuente;
+    std::string mensaje;
+    ULong linea;
+    bool con_mensaje;
+    uint64_t numero;
+};
+
+}  // namespace
+
+// A scope is a node of its thread's stack. Only that thread links, unlinks
+// or fills it, so none of it needs a lock.
+struct voassert_ambito_t {
+    voassert_ambito_t *anterior;
+    bool lanza;
+    std::vector<Informe> informes;
+};
 
 namespace {
 
@@ -24,19 +54,64 @@ void manejador_por_defecto(const char *expresion, const char *fuente, ULong line
 std::mutex cerrojo;
 Manejador actual{manejador_por_defecto, nullptr};
 
-// Out of line, so that its return address marks the report's frame on the
-// stack; a handler's own reports nest.
-[[gnu::noinline]] void informa(const char *expresion, const char *fuente, ULong linea, const char *mensaje) {
+// The thread's innermost scope. A plain pointer: no thread_local here may
+// have a destructor, since mingw-w64's emulated TLS frees a variable's
+// storage before its destructor runs.
+thread_local voassert_ambito_t *cima = nullptr;
+
+// The number of the next report that a throwing scope keeps. Callers read
+// it in place (voassert_dame_contador), so it is a plain integer that this
+// library only changes atomically.
+alignas(std::atomic_ref<uint64_t>::required_alignment) uint64_t contador = 1;
+
+void guarda(voassert_ambito_t &ambito, const char *expresion, const char *fuente, ULong linea, const char *mensaje,
+            uint64_t numero) noexcept {
+    try {
+        ambito.informes.push_back({expresion != nullptr ? expresion : "", fuente != nullptr ? fuente : "",
+                                   mensaje != nullptr ? mensaje : "", linea, mensaje != nullptr, numero});
+    } catch (...) {
+        // Out of memory inside a report: the report is lost, nothing else.
+    }
+}
+
+// Calls the installed handler outside the lock, so that it may report or
+// install; `marca` is the report's entry into voassert, null for a report
+// handed on, which no call into the libraries is making now.
+void al_manejador(const char *expresion, const char *fuente, ULong linea, const char *mensaje, const void *marca) {
     Manejador m;
     {
-        std::lock_guard<std::mutex> guarda(cerrojo);
+        std::lock_guard<std::mutex> guarda_(cerrojo);
         m = actual;
     }
     const void *anterior = voassert_informe::marca;
-    voassert_informe::marca = __builtin_return_address(0);
-    // Called outside the lock, so that a handler may report or install.
+    voassert_informe::marca = marca;
     m.funcion(expresion, fuente, linea, mensaje, m.contexto);
     voassert_informe::marca = anterior;
+}
+
+// Out of line, so that its return address marks the report's frame on the
+// stack; a handler's own reports nest.
+[[gnu::noinline]] void informa(const char *expresion, const char *fuente, ULong linea, const char *mensaje) {
+    if (voassert_ambito_t *ambito = cima; ambito != nullptr) {
+        const uint64_t numero =
+            ambito->lanza ? std::atomic_ref<uint64_t>(contador).fetch_add(1, std::memory_order_relaxed) : 0;
+        return guarda(*ambito, expresion, fuente, linea, mensaje, numero);
+    }
+    al_manejador(expresion, fuente, linea, mensaje, __builtin_return_address(0));
+}
+
+// The link of this thread's stack that holds the scope, or null when the
+// scope is not open on this thread. Compares addresses only: a pointer to
+// no live scope is never read through.
+voassert_ambito_t **enlace_de(const voassert_ambito_t *ambito) {
+    voassert_ambito_t **enlace = &cima;
+    while (*enlace != nullptr && *enlace != ambito) enlace = &(*enlace)->anterior;
+    return *enlace != nullptr ? enlace : nullptr;
+}
+
+bool abierto_en_este_hilo(voassert_ambito_t **enlace) {
+    if (enlace == nullptr) error_interno("ambito_abierto_en_este_hilo(ambito)", kFuente, __LINE__, 0);
+    return enlace != nullptr;
 }
 
 }  // namespace
@@ -52,18 +127,83 @@ void error_interno_msg(const char *expresion, const char *fuente, ULong linea, c
 }
 
 void voassert_instala_manejador(voassert_fnc_manejador manejador, void *contexto) {
-    std::lock_guard<std::mutex> guarda(cerrojo);
+    std::lock_guard<std::mutex> guarda_(cerrojo);
     actual = manejador != nullptr ? Manejador{manejador, contexto} : Manejador{manejador_por_defecto, nullptr};
 }
 
 void voassert_dame_manejador(voassert_fnc_manejador *manejador, void **contexto) {
     Manejador m;
     {
-        std::lock_guard<std::mutex> guarda(cerrojo);
+        std::lock_guard<std::mutex> guarda_(cerrojo);
         m = actual;
     }
     if (manejador != nullptr) *manejador = m.funcion;
     if (contexto != nullptr) *contexto = m.contexto;
 }
+
+voassert_ambito_t *voassert_abre_ambito(booleano_t lanza) {
+    // The plain operator new, paired with the delete that closes it, as a
+    // program that replaces the two pairs them.
+    try {
+        cima = new voassert_ambito_t{cima, lanza != FALSO, {}};
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+    return cima;
+}
+
+void voassert_cierra_ambito(voassert_ambito_t *ambito) {
+    if (ambito == nullptr) return;
+    voassert_ambito_t **enlace = enlace_de(ambito);
+    if (!abierto_en_este_hilo(enlace)) return;
+    *enlace = ambito->anterior;
+    // Unlinked first, so that what follows reaches the scopes that stay.
+    if (enlace != &cima) error_interno("ambito == ambito_mas_interno", kFuente, __LINE__, 0);
+    if (ambito->lanza)
+        for (const Informe &i : ambito->informes) {
+            const char *mensaje = i.con_mensaje ? i.mensaje.c_str() : nullptr;
+            if (ambito->anterior != nullptr)
+                guarda(*ambito->anterior, i.expresion.c_str(), i.fuente.c_str(), i.linea, mensaje, 0);
+            else
+                al_manejador(i.expresion.c_str(), i.fuente.c_str(), i.linea, mensaje, nullptr);
+        }
+    delete ambito;
+}
+
+ULong voassert_toma_informes(voassert_ambito_t *ambito, uint64_t desde, voassert_fnc_manejador destino,
+                             void *contexto) {
+    if (ambito == nullptr) {
+        if (cima == nullptr || !cima->lanza) return 0;
+        ambito = cima;
+    } else if (!abierto_en_este_hilo(enlace_de(ambito))) {
+        return 0;
+    }
+    if (destino == nullptr) {
+        error_interno("(destino) != NULL", kFuente, __LINE__, 0);
+        return 0;
+    }
+    // All are taken out, and those that stay put back, before any is handed
+    // over, since destino may report into this very scope.
+    std::vector<Informe> todos;
+    todos.swap(ambito->informes);
+    for (Informe &i : todos)
+        if (i.numero < desde) {
+            try {
+                ambito->informes.push_back(std::move(i));
+            } catch (...) {
+                // Out of memory: that report is lost, nothing else.
+            }
+        }
+    ULong tomados = 0;
+    for (const Informe &i : todos)
+        if (i.numero >= desde) {
+            destino(i.expresion.c_str(), i.fuente.c_str(), i.linea, i.con_mensaje ? i.mensaje.c_str() : nullptr,
+                    contexto);
+            ++tomados;
+        }
+    return tomados;
+}
+
+const uint64_t *voassert_dame_contador(void) { return &contador; }
 
 }  // extern "C"

@@ -169,6 +169,15 @@ constexpr Pista kPistas[] = {
     {"num_valores == num_ids", kFlujo},
     {"(array->ids) != NULL", kArrayNulo},
     {"(array->valores) != NULL", kArrayNulo},
+    // Report scopes.
+    {"ambito == ambito_mas_interno",
+     "a report scope was closed while a scope opened after it on the same thread was still open: close them "
+     "in the reverse order of their opening (destroy veldo::report_capture and veldo::throw_on_reports "
+     "objects in that order); the scope was closed all the same"},
+    {"ambito_abierto_en_este_hilo(ambito)",
+     "the report scope is not open on this thread: it was closed already, or it was opened on another "
+     "thread, where it must be used and closed"},
+    {"(destino) != NULL", kCallbackNulo},
     // Memory given back wrongly.
     {"cabecera->marca == MARCA_VORNMEM", kMemoria},
     {"cabecera->tamanyo == tamanyo", kMemoria},

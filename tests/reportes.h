@@ -62,7 +62,7 @@ protected:
     // Claims the reports made since the last claim and hands them over.
     std::vector<Reporte> toma() { return std::exchange(reportes_, {}); }
 
-private:
+    // The handler that keeps each report in the vector that its context is.
     static void captura(const char *expresion, const char *fuente, ULong linea, const char *mensaje,
                         void *contexto) {
         auto *destino = static_cast<std::vector<Reporte> *>(contexto);
@@ -70,5 +70,6 @@ private:
                             mensaje != nullptr, mensaje != nullptr ? mensaje : "", linea});
     }
 
+private:
     std::vector<Reporte> reportes_;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -100,6 +101,36 @@ TEST(Reportes, ThrowOnReportsLanzaTrasLaLlamadaC) {
     ASSERT_EQ(fuera.reports().size(), 1u);
     EXPECT_EQ(fuera.reports()[0].source, "aulonord (VELDO.DLL)");
     EXPECT_EQ(Anfitrion::recibidos, 0);
+}
+
+// Scopes destroyed out of order: each time the scope that then receives
+// gets the report of it, and every scope left goes on as it was.
+TEST(Reportes, ScopesDestruidosFueraDeOrdenSeReportanYLosDemasSiguen) {
+    const Anfitrion anfitrion;
+    const veldo::u32_set s{1};
+    auto fuera = std::make_unique<veldo::report_capture>();
+    auto lanza = std::make_unique<veldo::throw_on_reports>();
+    aulonord_inserta_valor(nullptr, 1);  // no wrapper call's: kept to hand on
+    auto dentro = std::make_unique<veldo::report_capture>();
+    fuera.reset();
+    ASSERT_EQ(dentro->reports().size(), 1u);
+    EXPECT_EQ(dentro->reports()[0].expression, "ambito == ambito_mas_interno");
+    EXPECT_EQ(dentro->reports()[0].source, "voassert (VORNTOOLS.DLL)");
+    dentro.reset();
+    EXPECT_THROW((void)s[5], veldo::precondition_error);
+
+    auto ultima = std::make_unique<veldo::report_capture>();
+    lanza.reset();
+    // What the throwing scope kept goes where the scope that enclosed it
+    // would have sent it: that one is gone, so to the host.
+    EXPECT_EQ(Anfitrion::recibidos, 1);
+    ASSERT_EQ(ultima->reports().size(), 1u);
+    EXPECT_EQ(ultima->reports()[0].expression, "ambito == ambito_mas_interno");
+    (void)s[6];
+    EXPECT_EQ(ultima->take().size(), 2u);
+    ultima.reset();
+    (void)s[7];
+    EXPECT_EQ(Anfitrion::recibidos, 2);
 }
 
 // erase(end()) is undefined for the standard; here the C call reports it and
