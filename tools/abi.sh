@@ -35,6 +35,7 @@ calla cmake --install "$build" --prefix "$build/stage" --component desarrollo
 # the installed ones, found where they come from.
 cabeceras=()
 for instalada in "$build"/stage/include/veldo/*; do
+  [ -f "$instalada" ] || continue  # veldo_detail/: the C++ layer's parts, no ABI
   nombre=$(basename "$instalada")
   for origen in include components "$build/include"; do
     if [ -e "$origen/$nombre" ]; then cabeceras+=(--header-file "$PWD/$origen/$nombre"); break; fi
@@ -49,9 +50,11 @@ for lib in veldo vorntools; do
   if $bendice; then
     { echo '<!-- SPDX-License-Identifier: MIT -->'; cat "$nuevo"; } >"abi/lib$lib.abi"
     echo "abi/lib$lib.abi written"
-  # abidiff reads only what abidw writes: the baseline without its licence line.
-  elif ! grep -v 'SPDX-License-Identifier' "abi/lib$lib.abi" >"$build/lib$lib.base.abi" ||
-    ! abidiff "$build/lib$lib.base.abi" "$nuevo" >"$build/lib$lib.abidiff" 2>&1; then
+  else
+    # abidiff reads no comment before the corpus: the baseline without its
+    # licence line.
+    tail -n +2 "abi/lib$lib.abi" >"$build/lib$lib.base.abi"
+    if abidiff "$build/lib$lib.base.abi" "$nuevo" >"$build/lib$lib.abidiff" 2>&1; then continue; fi
     echo "lib$lib: the ABI differs from abi/lib$lib.abi (tools/abi.sh --bless if that is intended):"
     cat "$build/lib$lib.abidiff"
     fallos=1
