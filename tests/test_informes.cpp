@@ -400,11 +400,28 @@ TEST(Informes, UnTextoDelAnfitrionEnWindows1252SeTranscribe) {
     EXPECT_EQ(salida, "veldo: failed check \"x == y\" (cuentas, line 7): a\xC3\xB1o \xE2\x82\xAC \xEF\xBF\xBD\n");
 }
 
-TEST(Informes, LaVariableDeOtroValorNoEsFatal) {
-    pon_variable("VELDO_INFORMES", "otra");
-    const std::string salida = salida_de_error([] { aulonord_num_valores(nullptr); });
+// Another value leaves reports non-fatal and is told once, at its first
+// report, on a line of its own, with what could move a terminal's cursor
+// made harmless; each value anew (a count keeps the test's values new when
+// it is repeated in one process).
+TEST(Informes, OtroValorDeLaVariableNoEsFatalYSeAvisaUnaVez) {
+    static int vez = 0;
+    const std::string valor = "abortar" + std::to_string(++vez);
+    const std::string aviso = "veldo: VELDO_INFORMES=\"" + valor +
+                              "?[2J\" is not a value that veldo knows, so reports stay non-fatal: set it to "
+                              "aborta (or abort) to make every report end the process\n";
+    pon_variable("VELDO_INFORMES", (valor + "\x1b[2J").c_str());
+    const std::string salida = salida_de_error([] {
+        aulonord_num_valores(nullptr);
+        aulonord_num_valores(nullptr);
+    });
     pon_variable("VELDO_INFORMES", nullptr);
+    const std::size_t primera = salida.find('\n') + 1;
     EXPECT_EQ(salida.rfind("veldo: aulonord_num_valores: failed check", 0), 0u) << salida;
+    EXPECT_EQ(salida.substr(primera, aviso.size()), aviso) << salida;
+    EXPECT_EQ(salida.find("VELDO_INFORMES", primera + aviso.size()), std::string::npos) << salida;
+    EXPECT_NE(salida.find("veldo: aulonord_num_valores: failed check", primera + aviso.size()), std::string::npos)
+        << salida;
 }
 
 // An abort: SIGABRT on POSIX; on Windows the C runtime's abort() ends the
@@ -426,14 +443,18 @@ TEST(InformesFatales, ElManejadorQueAbortaEscribeElInformeYAborta) {
 }
 
 TEST(InformesFatales, LaVariableHaceFatalElManejadorPorDefecto) {
-    // Read at the report, not when the library was loaded.
-    EXPECT_EXIT(
-        {
-            pon_variable("VELDO_INFORMES", "aborta");
-            auloorid_get_pos(nullptr, 0);
-            std::exit(0);
-        },
-        TERMINA_CON_ABORT, "veldo: auloorid_get_pos: failed check .*auloorid, line .*hint: ");
+    // Read at the report, not when the library was loaded; either word, in
+    // any case.
+    for (const char *valor : {"aborta", "ABORTA", "Abort", "abort"}) {
+        EXPECT_EXIT(
+            {
+                pon_variable("VELDO_INFORMES", valor);
+                auloorid_get_pos(nullptr, 0);
+                std::exit(0);
+            },
+            TERMINA_CON_ABORT, "veldo: auloorid_get_pos: failed check .*auloorid, line .*hint: ")
+            << valor;
+    }
 }
 
 }  // namespace
