@@ -35,6 +35,7 @@ calla cmake --install "$build" --prefix "$build/stage" --component desarrollo
 # the installed ones, found where they come from.
 cabeceras=()
 for instalada in "$build"/stage/include/veldo/*; do
+  [ -f "$instalada" ] || continue  # veldo_detail/: the C++ layer's parts, no ABI
   nombre=$(basename "$instalada")
   for origen in include components "$build/include"; do
     if [ -e "$origen/$nombre" ]; then cabeceras+=(--header-file "$PWD/$origen/$nombre"); break; fi
