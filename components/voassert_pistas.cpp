@@ -112,7 +112,7 @@ constexpr Pista kPistas[] = {
     {"(a) != NULL", kArgumentoNulo},
     {"(b) != NULL", kArgumentoNulo},
     {"(*aulonord) != NULL", "the variable given to {destruye} is NULL already: the set was destroyed before"},
-    {"(*h) != NULL", "the variable given to _destruye is NULL already: the array was destroyed before"},
+    {"(*h) != NULL", "the variable given to the array's arr_Destruye is NULL already: the array was destroyed before"},
     {"(*puntero) != NULL", "the variable holds NULL: the block was freed or taken over already"},
     // A handle whose insides are gone.
     {"(aulonord->valores) != NULL", kHandleRoto},

@@ -447,6 +447,11 @@ TEST(Informes, LaPistaNombraLasLlamadasDeLaFamiliaQueInforma) {
              arr_DestruyeULong(&h);
          },
          {"check the family's count (_numelems) first", "the family's _existe_id"}},
+        {[] {
+             arr_ulong_t *h = nullptr;
+             arr_DestruyeULong(&h);
+         },
+         {"arr_Destruye"}},
     };
     const char *familias[] = {"aulonord_", "acadorde_", "acadordeu_", "apunorde_", "apunorid_", "auloorid_",
                               "adouorid_"};
