@@ -4,12 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #if defined(_WIN32)
 #include <io.h>
 #include <windows.h>
-
-#include <string>
 #endif
 
 namespace plataforma {
@@ -38,14 +37,20 @@ bool variable_definida(const char *nombre) {
 #endif
 }
 
-bool variable_vale(const char *nombre, const char *valor) {
+std::string valor_variable(const char *nombre) {
 #if defined(_WIN32)
-    char leido[64];
-    const DWORD n = GetEnvironmentVariableA(nombre, leido, sizeof leido);
-    return n != 0 && n < sizeof leido && std::strcmp(leido, valor) == 0;
+    // The size asked first includes the NUL; the variable may change in
+    // between, and then reads as empty.
+    const DWORD n = GetEnvironmentVariableA(nombre, nullptr, 0);
+    if (n == 0) return {};
+    std::string valor(n, '\0');
+    const DWORD leidos = GetEnvironmentVariableA(nombre, valor.data(), n);
+    if (leidos == 0 || leidos >= n) return {};
+    valor.resize(leidos);
+    return valor;
 #else
     const char *leido = std::getenv(nombre);
-    return leido != nullptr && std::strcmp(leido, valor) == 0;
+    return leido != nullptr ? leido : "";
 #endif
 }
 

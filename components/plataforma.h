@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 namespace plataforma {
 
@@ -26,8 +27,8 @@ bool variable_definida(const char *nombre);
 // name lives in the library's own export table.
 const char *funcion_exportada_llamada(const void *marca);
 
-// The value of an environment variable equals `valor`.
-bool variable_vale(const char *nombre, const char *valor);
+// The value of an environment variable, empty when it is not defined.
+std::string valor_variable(const char *nombre);
 
 // Writes a line of UTF-8 text to standard error in one piece: to a Windows
 // console as UTF-16, so that it shows whatever the console's code page.

@@ -84,7 +84,9 @@ VORN_API const char *voassert_dame_funcion_llamada(void);
  * Writes the report's line as the default handler does, then ends the
  * process with abort(). Install it with voassert_instala_manejador. The
  * default handler does the same at each report while the environment
- * variable VELDO_INFORMES is "aborta", which it reads at each report.
+ * variable VELDO_INFORMES is "aborta" or "abort", in any case, which it
+ * reads at each report; any other value it tells once on standard error,
+ * at the value's first report, and leaves reports non-fatal.
  *
  * @param expresion The failed check's expression text.
  * @param fuente The reporting module's source tag.

@@ -98,7 +98,8 @@ const char *funcion_llamada() {
 // with FUNCTION, MESSAGE and HINT each left out where there is none.
 void escribe(const char *expresion, const char *fuente, ULong linea, const char *mensaje) {
     std::string texto = "veldo: ";
-    if (const char *funcion = funcion_llamada(); funcion != nullptr) {
+    const char *funcion = funcion_llamada();
+    if (funcion != nullptr) {
         texto += funcion;
         texto += ": ";
     }
@@ -111,7 +112,7 @@ void escribe(const char *expresion, const char *fuente, ULong linea, const char 
         texto += ": ";
         anyade_utf8(texto, mensaje);
     }
-    if (const char *pista = voassert_pistas::pista(expresion); pista != nullptr) {
+    if (const std::string pista = voassert_pistas::pista(expresion, funcion); !pista.empty()) {
         texto += "; hint: ";
         texto += pista;
     }

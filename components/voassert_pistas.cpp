@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 namespace voassert_pistas {
@@ -10,8 +11,8 @@ namespace {
 
 // What several texts share.
 constexpr const char *kHandleNulo =
-    "the handle is NULL: pass the handle that the family's _crea (or _copia, _lee) returned, and do not use it "
-    "after _destruye";
+    "the handle is NULL: pass the handle that {crea} (or another of the family's constructors) returned, and do "
+    "not use it after {destruye}";
 constexpr const char *kHandleRoto =
     "the handle's contents are not those of a live container: it was destroyed already, overwritten, or is not "
     "a handle of this family";
@@ -40,6 +41,67 @@ struct Pista {
     const char *pista;
 };
 
+// What a hint names of the family whose exported function made the report,
+// in place of {crea}, {destruye}, {numelems}, {existe} and {id_ausente}:
+// its constructor, destructor, count, the lookup that tells whether a key
+// (or id) is there, and what its positional reports may also mean.
+struct Familia {
+    std::string_view prefijo;
+    const char *crea, *destruye, *numelems, *existe, *id_ausente;
+};
+
+// A prefix that begins another comes after it.
+constexpr Familia kFamilias[] = {
+    {"aulonord_", "aulonord_crea", "aulonord_destruye", "aulonord_num_valores", "aulonord_existe_valor", ""},
+    {"acadordeu_", "acadordeu_crea", "acadordeu_destruye", "acadordeu_numelems", "acadordeu_existe", ""},
+    {"acadorde_", "acadorde_crea", "acadorde_destruye", "acadorde_numelems", "acadorde_existe", ""},
+    {"apunorde_", "apunorde_nousar_crea", "apunorde_nousar_destruye", "apunorde_nousar_numelems",
+     "apunorde_nousar_existe_elemento", ""},
+    {"apunorid_", "apunorid_no_usar_crea", "apunorid_no_usar_destruye", "apunorid_no_usar_numelems",
+     "apunorid_nousar_existe_id",
+     ". An id that is not in the array ends here too: ask with apunorid_nousar_existe_id first"},
+    {"auloorid_", "auloorid_crea", "auloorid_destruye", "auloorid_numelems", "auloorid_existe_id", ""},
+    {"adouorid_", "adouorid_crea", "adouorid_destruye", "adouorid_numelems", "adouorid_existe_id", ""},
+};
+
+// When the function is not one of a family's (a component's own, or none
+// known).
+constexpr Familia kCualquiera = {
+    "", "the family's _crea", "the family's _destruye", "the family's count (_numelems)",
+    "the family's _existe (or _existe_id)",
+    ". An id that is not in an id-keyed array ends here too: ask with the family's _existe_id first"};
+
+const Familia &familia_de(const char *funcion) {
+    if (funcion != nullptr)
+        for (const Familia &f : kFamilias)
+            if (std::string_view(funcion).substr(0, f.prefijo.size()) == f.prefijo) return f;
+    return kCualquiera;
+}
+
+std::string con_nombres(std::string_view texto, const Familia &f) {
+    const struct {
+        std::string_view marca;
+        const char *nombre;
+    } marcas[] = {{"{crea}", f.crea},
+                  {"{destruye}", f.destruye},
+                  {"{numelems}", f.numelems},
+                  {"{existe}", f.existe},
+                  {"{id_ausente}", f.id_ausente}};
+    std::string r;
+    for (std::size_t i = 0; i < texto.size();) {
+        bool cambiada = false;
+        for (const auto &m : marcas)
+            if (texto.substr(i, m.marca.size()) == m.marca) {
+                r += m.nombre;
+                i += m.marca.size();
+                cambiada = true;
+                break;
+            }
+        if (!cambiada) r += texto[i++];
+    }
+    return r;
+}
+
 // Each report text once. The texts are those of the checks, as written.
 constexpr Pista kPistas[] = {
     // Null handles, by the families' parameter names.
@@ -49,8 +111,8 @@ constexpr Pista kPistas[] = {
     {"(h) != NULL", kHandleNulo},
     {"(a) != NULL", kArgumentoNulo},
     {"(b) != NULL", kArgumentoNulo},
-    {"(*aulonord) != NULL", "the variable given to _destruye is NULL already: the set was destroyed before"},
-    {"(*h) != NULL", "the variable given to _destruye is NULL already: the array was destroyed before"},
+    {"(*aulonord) != NULL", "the variable given to {destruye} is NULL already: the set was destroyed before"},
+    {"(*h) != NULL", "the variable given to the array's arr_Destruye is NULL already: the array was destroyed before"},
     {"(*puntero) != NULL", "the variable holds NULL: the block was freed or taken over already"},
     // A handle whose insides are gone.
     {"(aulonord->valores) != NULL", kHandleRoto},
@@ -115,8 +177,8 @@ constexpr Pista kPistas[] = {
     {"(sin_salto) != NULL", kCallbackNulo},
     // Keys and ids: present where they must be absent, and the other way.
     {"comp == comparac_PRIMERO_MENOR",
-     "the key is in the container already, which holds each key once: ask with the family's _existe first "
-     "(e.g. aulonord_existe_valor, acadorde_existe) and insert only what is absent"},
+     "the key is in the container already, which holds each key once: ask with {existe} first and insert only "
+     "what is absent"},
     {"comp_medio == comparac_PRIMERO_MENOR", kDesorden},
     {"comp1 == comparac_PRIMERO_MENOR", kDesorden},
     {"comp2 == comparac_PRIMERO_MAYOR", kDesorden},
@@ -129,18 +191,18 @@ constexpr Pista kPistas[] = {
      "append with apunorid_no_usar_append_original, which chooses a free id"},
     {"existe_valor == CIERTO",
      "the number is not in the set: ask with aulonord_existe_valor before removing it"},
-    {"encontrado == CIERTO",
-     "the id is not in the array: ask with the family's _existe_id first (e.g. auloorid_existe_id)"},
+    {"encontrado == CIERTO", "the id is not in the array: ask with {existe} first"},
     {"existe == CIERTO", "the id is not in the array: ask with apunorid_nousar_existe_id first"},
     {"copiar_todos_los_elementos == FALSO",
      "a string of the source is in the destination already, and this merge adds every one: merge with "
-     "_concatena_no_existentes to skip those"},
+     "acadorde_concatena_no_existentes to skip those"},
     // Positions.
     {"pos < num_elems",
-     "the position is at or past the element count: positions run from 0 to the count - 1; check the count "
-     "first. An id that is not in an id-keyed array ends here too: ask with the family's _existe_id first"},
+     "the position is at or past the element count: positions run from 0 to the count - 1; check {numelems} "
+     "first{id_ausente}"},
     {"pos <= num_elems",
-     "the insertion position is past the element count: positions run from 0 to _numelems (at the end)"},
+     "the insertion position is past the element count: positions run from 0 to the count that {numelems} "
+     "gives (at the end)"},
     {"n <= num_elems", "the count to keep is larger than the element count: it can only shrink the array"},
     {"pos_drag < num_elems",
      "the position to drag is at or past the element count: positions run from 0 to the count - 1"},
@@ -193,11 +255,11 @@ static_assert(cada_texto_una_vez(), "a report text has one hint");
 
 }  // namespace
 
-const char *pista(const char *expresion) {
-    if (expresion == nullptr) return nullptr;
+std::string pista(const char *expresion, const char *funcion) {
+    if (expresion == nullptr) return {};
     for (const Pista &p : kPistas)
-        if (std::strcmp(p.expresion, expresion) == 0) return p.pista;
-    return nullptr;
+        if (std::strcmp(p.expresion, expresion) == 0) return con_nombres(p.pista, familia_de(funcion));
+    return {};
 }
 
 }  // namespace voassert_pistas

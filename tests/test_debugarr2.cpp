@@ -86,8 +86,10 @@ struct Hijo {
 #endif
 };
 
-// Starts programa with argumentos; on failure the Hijo holds nothing.
-Hijo lanza(const std::string &programa, const std::vector<std::string> &argumentos) {
+// Starts programa with argumentos, its standard output (and, with
+// `con_errores`, its standard error) into the Hijo's pipe; on failure the
+// Hijo holds nothing.
+Hijo lanza(const std::string &programa, const std::vector<std::string> &argumentos, bool con_errores = false) {
     Hijo hijo;
 #if defined(_WIN32)
     SECURITY_ATTRIBUTES heredable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
@@ -100,7 +102,7 @@ Hijo lanza(const std::string &programa, const std::vector<std::string> &argument
     inicio.cb = sizeof inicio;
     inicio.dwFlags = STARTF_USESTDHANDLES;
     inicio.hStdOutput = escritura;
-    inicio.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    inicio.hStdError = con_errores ? escritura : GetStdHandle(STD_ERROR_HANDLE);
     inicio.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     PROCESS_INFORMATION proceso{};
     if (CreateProcessA(nullptr, linea.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &inicio, &proceso)) {
@@ -114,6 +116,7 @@ Hijo lanza(const std::string &programa, const std::vector<std::string> &argument
     posix_spawn_file_actions_t acciones;
     posix_spawn_file_actions_init(&acciones);
     posix_spawn_file_actions_adddup2(&acciones, tubo[1], 1);
+    if (con_errores) posix_spawn_file_actions_adddup2(&acciones, tubo[1], 2);
     posix_spawn_file_actions_addclose(&acciones, tubo[0]);
     posix_spawn_file_actions_addclose(&acciones, tubo[1]);
     std::vector<std::string> todos{programa};
@@ -194,8 +197,8 @@ std::string sin_retornos(std::string texto) {
     return texto;
 }
 
-Salida ejecuta(const std::string &programa, const std::vector<std::string> &argumentos) {
-    Hijo hijo = lanza(programa, argumentos);
+Salida ejecuta(const std::string &programa, const std::vector<std::string> &argumentos, bool con_errores = false) {
+    Hijo hijo = lanza(programa, argumentos, con_errores);
     std::string texto;
     while (lee_de(hijo, &texto, -1)) {
     }
@@ -449,12 +452,30 @@ TEST_F(Visor, MuestraLaCuentaPublicadaYLaMarca) {
     EXPECT_EQ(lee(), (Palabras{kMarca, 0, 0}));
 }
 
-TEST_F(Visor, AyudaYOpcionDesconocida) {
+// Bad usage names what was wrong on its first line, then gives the usage;
+// the status is 1.
+TEST_F(Visor, AyudaYUsoIncorrecto) {
     const Salida ayuda = ejecuta(visor(), {"--help"});
     EXPECT_EQ(ayuda.estado, 0);
     EXPECT_EQ(ayuda.texto.rfind("usage: veldo-view [--watch]", 0), 0u) << ayuda.texto;
-    EXPECT_EQ(ejecuta(visor(), {"--no-such-option"}).estado, 1);
-    EXPECT_EQ(ejecuta(visor(), {"--interval", "0"}).estado, 1);
+
+    const struct {
+        std::vector<std::string> argumentos;
+        std::string primera_linea;
+    } casos[] = {
+        {{"--bogus"}, "veldo-view: unknown option: --bogus"},
+        {{"--watch", "-x"}, "veldo-view: unknown option: -x"},
+        {{"--interval"}, "veldo-view: --interval needs a value"},
+        {{"--block"}, "veldo-view: --block needs a value"},
+        {{"--interval", "0"}, "veldo-view: --interval takes milliseconds, a whole number above 0: 0"},
+        {{"--interval", "5x"}, "veldo-view: --interval takes milliseconds, a whole number above 0: 5x"},
+    };
+    for (const auto &c : casos) {
+        const Salida salida = ejecuta(visor(), c.argumentos, true);
+        EXPECT_EQ(salida.estado, 1) << c.primera_linea;
+        EXPECT_EQ(salida.texto.substr(0, salida.texto.find('\n')), c.primera_linea) << salida.texto;
+        EXPECT_NE(salida.texto.find("\nusage: veldo-view [--watch]"), std::string::npos) << salida.texto;
+    }
 }
 
 #if !defined(_WIN32)

@@ -364,6 +364,107 @@ TEST(Informes, LaLineaPorDefectoNombraLaFuncionYDaUnaPista) {
     }
 }
 
+// A hint names the calls of the family whose function the program called,
+// and of no other family; a component's own function gets the general
+// wording.
+TEST(Informes, LaPistaNombraLasLlamadasDeLaFamiliaQueInforma) {
+    static int siete = 7;
+    static const wchar16_t alfa[] = {'a', 0};
+    const struct {
+        std::function<void()> llamada;
+        std::vector<std::string> nombres;  // what the hint must hold
+    } casos[] = {
+        // A key inserted twice, in each sorted family.
+        {[] {
+             aulonord_t *s = aulonord_crea(0);
+             aulonord_inserta_valor(s, 1);
+             aulonord_inserta_valor(s, 1);
+             aulonord_destruye(&s);
+         },
+         {"aulonord_existe_valor"}},
+        {[] {
+             acadorde_t *c = acadorde_crea(CIERTO);
+             acadorde_inserta(c, "a");
+             acadorde_inserta(c, "a");
+             acadorde_destruye(&c);
+         },
+         {"acadorde_existe"}},
+        {[] {
+             acadordeu_t *c = acadordeu_crea(CIERTO);
+             acadordeu_inserta(c, alfa);
+             acadordeu_inserta(c, alfa);
+             acadordeu_destruye(&c);
+         },
+         {"acadordeu_existe"}},
+        {[] {
+             apunorde_t *a = apunorde_nousar_crea(compara_enteros, nullptr, nullptr);
+             apunorde_nousar_inserta_original(a, &siete, nullptr);
+             apunorde_nousar_inserta_original(a, &siete, nullptr);
+             apunorde_nousar_destruye(&a);
+         },
+         {"apunorde_nousar_existe_elemento"}},
+        {[] {
+             auloorid_t *a = auloorid_crea();
+             auloorid_inserta(a, 3, 1);
+             auloorid_inserta(a, 3, 2);
+             auloorid_destruye(&a);
+         },
+         {"auloorid_existe_id"}},
+        {[] {
+             adouorid_t *a = adouorid_crea();
+             adouorid_inserta(a, 3, 1);
+             adouorid_inserta(a, 3, 2);
+             adouorid_destruye(&a);
+         },
+         {"adouorid_existe_id"}},
+        // An absent id.
+        {[] {
+             adouorid_t *a = adouorid_crea();
+             adouorid_get_id(a, 9);
+             adouorid_destruye(&a);
+         },
+         {"adouorid_existe_id"}},
+        {[] {
+             apunorid_t *a = apunorid_no_usar_crea(nullptr, libera);
+             apunorid_no_usar_get_id(a, 9);
+             apunorid_no_usar_destruye(&a);
+         },
+         {"apunorid_no_usar_numelems", "apunorid_nousar_existe_id"}},
+        // A position past the end, and null handles.
+        {[] {
+             aulonord_t *s = aulonord_crea(0);
+             aulonord_get_valor(s, 0);
+             aulonord_destruye(&s);
+         },
+         {"aulonord_num_valores"}},
+        {[] { acadordeu_numelems(nullptr); }, {"acadordeu_crea", "acadordeu_destruye"}},
+        {[] { apunorde_nousar_numelems(nullptr); }, {"apunorde_nousar_crea", "apunorde_nousar_destruye"}},
+        {[] { auloorid_numelems(nullptr); }, {"auloorid_crea", "auloorid_destruye"}},
+        // A component's own function.
+        {[] {
+             arr_ulong_t *h = arr_CreaULong(0);
+             arr_GetULong(h, 0);
+             arr_DestruyeULong(&h);
+         },
+         {"check the family's count (_numelems) first", "the family's _existe_id"}},
+        {[] {
+             arr_ulong_t *h = nullptr;
+             arr_DestruyeULong(&h);
+         },
+         {"arr_Destruye"}},
+    };
+    const char *familias[] = {"aulonord_", "acadorde_", "acadordeu_", "apunorde_", "apunorid_", "auloorid_",
+                              "adouorid_"};
+    for (const auto &c : casos) {
+        const Linea l = linea_por_defecto(c.llamada);
+        for (const std::string &nombre : c.nombres) EXPECT_NE(l.resto.find(nombre), std::string::npos) << l.resto;
+        const std::string propia = c.nombres[0].substr(0, c.nombres[0].find('_', 1) + 1);
+        for (const char *otra : familias) {
+            EXPECT_TRUE(propia == otra || l.resto.find(otra) == std::string::npos) << l.cabeza << l.resto;
+        }
+    }
+}
+
 TEST(Informes, ElMensajeDeLaBibliotecaSaleEnUtf8YLlegaIgualAlAnfitrion) {
     pon_variable("ENPRUEBA", "1");
     // A repeat met by a search: the report in test mode carries the
@@ -400,11 +501,28 @@ TEST(Informes, UnTextoDelAnfitrionEnWindows1252SeTranscribe) {
     EXPECT_EQ(salida, "veldo: failed check \"x == y\" (cuentas, line 7): a\xC3\xB1o \xE2\x82\xAC \xEF\xBF\xBD\n");
 }
 
-TEST(Informes, LaVariableDeOtroValorNoEsFatal) {
-    pon_variable("VELDO_INFORMES", "otra");
-    const std::string salida = salida_de_error([] { aulonord_num_valores(nullptr); });
+// Another value leaves reports non-fatal and is told once, at its first
+// report, on a line of its own, with what could move a terminal's cursor
+// made harmless; each value anew (a count keeps the test's values new when
+// it is repeated in one process).
+TEST(Informes, OtroValorDeLaVariableNoEsFatalYSeAvisaUnaVez) {
+    static int vez = 0;
+    const std::string valor = "abortar" + std::to_string(++vez);
+    const std::string aviso = "veldo: VELDO_INFORMES=\"" + valor +
+                              "?[2J\" is not a value that veldo knows, so reports stay non-fatal: set it to "
+                              "aborta (or abort) to make every report end the process\n";
+    pon_variable("VELDO_INFORMES", (valor + "\x1b[2J").c_str());
+    const std::string salida = salida_de_error([] {
+        aulonord_num_valores(nullptr);
+        aulonord_num_valores(nullptr);
+    });
     pon_variable("VELDO_INFORMES", nullptr);
+    const std::size_t primera = salida.find('\n') + 1;
     EXPECT_EQ(salida.rfind("veldo: aulonord_num_valores: failed check", 0), 0u) << salida;
+    EXPECT_EQ(salida.substr(primera, aviso.size()), aviso) << salida;
+    EXPECT_EQ(salida.find("VELDO_INFORMES", primera + aviso.size()), std::string::npos) << salida;
+    EXPECT_NE(salida.find("veldo: aulonord_num_valores: failed check", primera + aviso.size()), std::string::npos)
+        << salida;
 }
 
 // An abort: SIGABRT on POSIX; on Windows the C runtime's abort() ends the
@@ -426,14 +544,18 @@ TEST(InformesFatales, ElManejadorQueAbortaEscribeElInformeYAborta) {
 }
 
 TEST(InformesFatales, LaVariableHaceFatalElManejadorPorDefecto) {
-    // Read at the report, not when the library was loaded.
-    EXPECT_EXIT(
-        {
-            pon_variable("VELDO_INFORMES", "aborta");
-            auloorid_get_pos(nullptr, 0);
-            std::exit(0);
-        },
-        TERMINA_CON_ABORT, "veldo: auloorid_get_pos: failed check .*auloorid, line .*hint: ");
+    // Read at the report, not when the library was loaded; either word, in
+    // any case.
+    for (const char *valor : {"aborta", "ABORTA", "Abort", "abort"}) {
+        EXPECT_EXIT(
+            {
+                pon_variable("VELDO_INFORMES", valor);
+                auloorid_get_pos(nullptr, 0);
+                std::exit(0);
+            },
+            TERMINA_CON_ABORT, "veldo: auloorid_get_pos: failed check .*auloorid, line .*hint: ")
+            << valor;
+    }
 }
 
 }  // namespace

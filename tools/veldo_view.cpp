@@ -93,6 +93,13 @@ void uso(std::FILE *salida) {
                salida);
 }
 
+// Bad usage: what was wrong, then the usage, on standard error.
+int uso_incorrecto(const std::string &que) {
+    std::fprintf(stderr, "veldo-view: %s\n", que.c_str());
+    uso(stderr);
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -101,23 +108,23 @@ int main(int argc, char **argv) {
     std::string nombre = plataforma_debugarr2::kNombreBloque;
     for (int i = 1; i < argc; ++i) {
         const std::string opcion = argv[i];
+        const bool con_valor = opcion == "--interval" || opcion == "--block";
+        if (con_valor && i + 1 == argc) return uso_incorrecto(opcion + " needs a value");
         if (opcion == "--help" || opcion == "-h") {
             uso(stdout);
             return 0;
         } else if (opcion == "--watch") {
             vigila = true;
-        } else if (opcion == "--interval" && i + 1 < argc) {
+        } else if (opcion == "--interval") {
+            const char *valor = argv[++i];
             char *fin = nullptr;
-            intervalo_ms = std::strtol(argv[++i], &fin, 10);
-            if (*fin != '\0' || intervalo_ms <= 0) {
-                uso(stderr);
-                return 1;
-            }
-        } else if (opcion == "--block" && i + 1 < argc) {
+            intervalo_ms = std::strtol(valor, &fin, 10);
+            if (*fin != '\0' || intervalo_ms <= 0)
+                return uso_incorrecto("--interval takes milliseconds, a whole number above 0: " + std::string(valor));
+        } else if (opcion == "--block") {
             nombre = argv[++i];
         } else {
-            uso(stderr);
-            return 1;
+            return uso_incorrecto("unknown option: " + opcion);
         }
     }
 
