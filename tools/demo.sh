@@ -35,8 +35,8 @@ or through CMake: find_package(veldo 0.1 REQUIRED) and
 target_link_libraries(program PRIVATE veldo::veldo), configured with
   -DCMAKE_PREFIX_PATH=$prefijo
 as examples/CMakeLists.txt is (the demos' sources are in examples/).
-The reference: README.md, and the HTML one made from the headers, which
-needs Doxygen (apt-get install doxygen):
-  cmake --build $build --target docs && cmake --install $build --prefix $prefijo
-puts it at $prefijo/share/doc/veldo/reference/index.html.
+The reference: README.md, and the HTML reference of the headers, made with
+Doxygen (apt-get install doxygen) and installed beside the rest by
+  cmake $build && cmake --build $build --target docs && cmake --install $build --prefix $prefijo
+at $prefijo/share/doc/veldo/reference/index.html.
 EOF
