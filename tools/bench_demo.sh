@@ -30,20 +30,11 @@ tools/deps.sh demo
 trabajo=$(mktemp -d)
 trap 'rm -rf "$trabajo"' EXIT
 
-# The load on those CPUs before the run, from /proc/stat over one second:
-# the rounds share them with whatever else runs there.
-ocupacion() {
-  local lista a b
-  lista=$(tr ',' ' ' <<<"$cpus")
-  a=$(awk -v l="$lista" 'BEGIN { n = split(l, c, " "); for (i = 1; i <= n; i++) q["cpu" c[i]] = 1 }
-    $1 in q { o += $2 + $3 + $4 + $7 + $8; r += $5 + $6 } END { print o, r }' /proc/stat)
-  sleep 1
-  b=$(awk -v l="$lista" 'BEGIN { n = split(l, c, " "); for (i = 1; i <= n; i++) q["cpu" c[i]] = 1 }
-    $1 in q { o += $2 + $3 + $4 + $7 + $8; r += $5 + $6 } END { print o, r }' /proc/stat)
-  awk -v a="$a" -v b="$b" 'BEGIN { split(a, x, " "); split(b, y, " ");
-    t = (y[1] - x[1]) + (y[2] - x[2]); print (t > 0 ? int(100 * (y[1] - x[1]) / t) : 0) }'
-}
-echo "Machine: $(lscpu | sed -n 's/^Model name: *//p' | head -1); CPUs $cpus, $(ocupacion)% busy before the run"
+# The load on those CPUs before the run: the rounds share them with
+# whatever else runs there.
+# shellcheck source=tools/ocupacion.sh
+. tools/ocupacion.sh
+echo "Machine: $(lscpu | sed -n 's/^Model name: *//p' | head -1); CPUs $cpus, $(ocupacion "$cpus")% busy before the run"
 
 tiempos=()
 for ((r = 1; r <= rondas; r++)); do
