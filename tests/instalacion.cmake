@@ -5,7 +5,8 @@
 # program that calls only the set, built with the C compiler's defaults
 # (Debian's links "as needed", so that program names libveldo alone); GDB,
 # given, loads the printers by itself from the prefix's auto-load folder.
-# Then moves the prefix and builds against it again.
+# Then moves the prefix and builds against it again, and stages an
+# installation under a relative DESTDIR.
 # Arguments: -DBUILD=<build dir> -DFUENTES=<source dir> -DDESTINO=<scratch dir>
 #            -DCC=<C compiler> -DCXX=<C++ compiler> -DPKGCONFIG=<pkg-config>
 #            [-DGDB=<gdb>]
@@ -82,3 +83,15 @@ por_pkgconfig(${movido} solo_aulonord_movido ${FUENTES}/tests/consumidor/solo_au
 # default is C++14).
 set(CC ${CXX})
 por_pkgconfig(${movido} demo_hpp_pkgconfig -std=c++17 ${FUENTES}/examples/demo_hpp.cpp)
+
+# Staged under a relative DESTDIR, the files land under it and name the
+# prefix alone, as a package's do.
+set(final /opt/veldo-escenario)
+ejecuta(${CMAKE_COMMAND} -E chdir ${DESTINO} ${CMAKE_COMMAND} -E env DESTDIR=escenario
+        ${CMAKE_COMMAND} --install ${BUILD} --prefix ${final})
+set(escenario ${DESTINO}/escenario${final})
+file(STRINGS ${escenario}/lib/pkgconfig/veldo.pc prefijo_pc REGEX "^prefix=")
+file(GLOB impresores ${escenario}/share/gdb/auto-load${final}/lib/libveldo.so.*-gdb.py)
+if(NOT prefijo_pc STREQUAL "prefix=${final}" OR NOT impresores)
+  message(FATAL_ERROR "staged in DESTDIR: veldo.pc says ${prefijo_pc}, printers at '${impresores}'")
+endif()
