@@ -25,6 +25,10 @@ if [ "$(tr ',' '\n' <<<"$cpus" | wc -l)" -ne 2 ]; then
   echo "--cpus must name two CPUs, not $cpus" >&2
   exit 2
 fi
+if ! [[ $rondas =~ ^[1-9][0-9]*$ ]]; then
+  echo "--rounds must be a count of at least 1, not $rondas" >&2
+  exit 2
+fi
 
 tools/deps.sh demo
 trabajo=$(mktemp -d)
