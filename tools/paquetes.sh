@@ -50,10 +50,6 @@ cmake --build "$trabajo/cmake" >/dev/null
 test "$(pkg-config --variable=libdir veldo)" = /usr/lib
 # shellcheck disable=SC2046  # the flags are words
 cc tests/consumidor/solo_aulonord.c $(pkg-config --cflags --libs veldo) -o "$trabajo/por_pkgconfig"
-# The native output of the program that the zip's MSVC-mode builds repeat.
-# shellcheck disable=SC2046  # the flags are words
-cc tests/consumidor/sin_crt.c $(pkg-config --cflags --libs veldo) -o "$trabajo/sin_crt"
-"$trabajo/sin_crt" >"$trabajo/sin_crt.txt"
 "$trabajo/por_pkgconfig"
 # The native output of the program that the zip's MSVC-mode builds repeat.
 # shellcheck disable=SC2046  # the flags are words
