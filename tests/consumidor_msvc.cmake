@@ -15,7 +15,7 @@
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${DESTINO})
 file(MAKE_DIRECTORY ${DESTINO})
-include(${CMAKE_CURRENT_LIST_DIR}/ejecuta.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/importaciones.cmake)
 set(objetivo --target=x86_64-pc-windows-msvc)
 
 # The one system DLL that the program calls.
@@ -25,10 +25,7 @@ ejecuta(${DLLTOOL} -m i386:x86-64 -d ${DESTINO}/kernel32.def -l ${kernel32})
 
 file(READ ${ESPERADA} esperada)
 function(prueba programa)
-  ejecuta(${OBJDUMP} -p ${programa})
-  string(REGEX MATCHALL "DLL Name: [^\n]+" dlls "${SALIDA}")
-  list(TRANSFORM dlls REPLACE "DLL Name: " "")
-  list(SORT dlls CASE INSENSITIVE)
+  importaciones(${programa} dlls)
   if(NOT dlls STREQUAL "kernel32.dll;veldo.dll;vorntools.dll")
     message(FATAL_ERROR "${programa} imports ${dlls}")
   endif()
