@@ -10,21 +10,13 @@
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${DESTINO})
 file(MAKE_DIRECTORY ${DESTINO})
-include(${CMAKE_CURRENT_LIST_DIR}/ejecuta.cmake)
-
-function(importa programa resultado)
-  ejecuta(${OBJDUMP} -p ${programa})
-  string(REGEX MATCHALL "DLL Name: [^\n]+" nombres "${SALIDA}")
-  list(TRANSFORM nombres REPLACE "DLL Name: " "")
-  list(SORT nombres)
-  set(${resultado} "${nombres}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/importaciones.cmake)
 
 set(fuente ${FUENTES}/consumidor/hilos.cpp)
 set(enlace -L${IMPORTACION} -lveldo -lvorntools)
 
 ejecuta(${CXX} ${fuente} -I${CABECERAS} ${enlace} -o ${DESTINO}/por_defecto.exe)
-importa(${DESTINO}/por_defecto.exe dlls)
+importaciones(${DESTINO}/por_defecto.exe dlls)
 foreach(runtime IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll)
   if(NOT runtime IN_LIST dlls)
     message(FATAL_ERROR "by default the consumer imports ${dlls}, without ${runtime}")
@@ -33,7 +25,7 @@ endforeach()
 
 ejecuta(${CXX} ${fuente} -I${CABECERAS} ${enlace}
         -static-libgcc -static-libstdc++ -Wl,-Bstatic -lstdc++ -lpthread -Wl,-Bdynamic -o ${DESTINO}/hilos.exe)
-importa(${DESTINO}/hilos.exe dlls)
+importaciones(${DESTINO}/hilos.exe dlls)
 if(NOT dlls STREQUAL "KERNEL32.dll;msvcrt.dll;veldo.dll")
   message(FATAL_ERROR "linked statically, the consumer still imports ${dlls}")
 endif()

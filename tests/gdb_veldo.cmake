@@ -4,11 +4,16 @@
 # where GDB's `print elements` says. GDB writes in the locale's charset: a
 # UTF-8 one, for the texts' letters outside ASCII.
 # Arguments: -DGDB=<gdb> -DPROGRAMA=<program> -DIMPRESORES=<veldo_gdb.py, or
-#            empty when GDB is to load them by itself>
+#            empty when GDB is to load them by itself> [-DAUTOCARGA=<an
+#            auto-load folder to look in besides GDB's own>]
 cmake_minimum_required(VERSION 3.25)
 set(cargar "")
 if(IMPRESORES)
   set(cargar -ex "source ${IMPRESORES}")
+endif()
+if(AUTOCARGA)
+  list(APPEND cargar -iex "add-auto-load-scripts-directory ${AUTOCARGA}"
+       -iex "add-auto-load-safe-path ${AUTOCARGA}")
 endif()
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${GDB} -batch -nx ${cargar} -ex "break parada" -ex run -ex up

@@ -22,16 +22,8 @@ while (($#)); do
   esac
 done
 
-# The share of one second that the CPU spent busy, in percent, from two
-# readings of its counters in /proc/stat.
-ocupacion() {
-  local a b
-  a=$(awk -v c="cpu$1" '$1 == c { print $2 + $3 + $4 + $7 + $8, $5 + $6 }' /proc/stat)
-  sleep 1
-  b=$(awk -v c="cpu$1" '$1 == c { print $2 + $3 + $4 + $7 + $8, $5 + $6 }' /proc/stat)
-  awk -v a="$a" -v b="$b" 'BEGIN { split(a, x, " "); split(b, y, " ");
-    t = (y[1] - x[1]) + (y[2] - x[2]); print (t > 0 ? int(100 * (y[1] - x[1]) / t) : 0) }'
-}
+# shellcheck source=tools/ocupacion.sh
+. tools/ocupacion.sh
 
 cmake --preset release >/dev/null
 cmake --build --preset release -j6 --target veldo_bench >/dev/null
