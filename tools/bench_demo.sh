@@ -4,9 +4,11 @@
 # round on a fresh copy of the tree's tracked files (no build/ folder, no
 # cache), pinned to two CPUs, and prints each round's seconds, their median
 # and spread, and whether the median keeps within the budget of a minute;
-# exits with 1 when it does not. The packages are expected in place (the
-# demo installs what is missing, but a download's time is the network's).
-#   tools/bench_demo.sh [--cpus LIST] [--rounds N]
+# exits with 1 when it does not, unless --report-only (as the test suite
+# runs it: there the demo must work, and its time is told, not judged, since
+# a shared machine's time says little). The packages are expected in place
+# (the demo installs what is missing, but a download's time is the network's).
+#   tools/bench_demo.sh [--cpus LIST] [--rounds N] [--report-only]
 # e.g. tools/bench_demo.sh --cpus 12,13 --rounds 5 (default: 0,1 and 3).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,11 +16,13 @@ cd "$(dirname "$0")/.."
 cpus=0,1
 rondas=3
 presupuesto=60
+juzga=1
 while (($#)); do
   case "$1" in
     --cpus) cpus="$2"; shift 2 ;;
     --rounds) rondas="$2"; shift 2 ;;
-    *) echo "usage: $0 [--cpus LIST] [--rounds N]" >&2; exit 2 ;;
+    --report-only) juzga=0; shift ;;
+    *) echo "usage: $0 [--cpus LIST] [--rounds N] [--report-only]" >&2; exit 2 ;;
   esac
 done
 if [ "$(tr ',' '\n' <<<"$cpus" | wc -l)" -ne 2 ]; then
@@ -56,8 +60,8 @@ for ((r = 1; r <= rondas; r++)); do
   echo "round $r: ${tiempos[-1]} s"
   rm -rf "$copia"
 done
-printf '%s\n' "${tiempos[@]}" | sort -n | awk -v p="$presupuesto" '{ t[NR] = $1 } END {
+printf '%s\n' "${tiempos[@]}" | sort -n | awk -v p="$presupuesto" -v juzga="$juzga" '{ t[NR] = $1 } END {
   m = (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2
   printf "tools/demo.sh on a fresh tree, two CPUs: median %.1f s over %d rounds (%.1f to %.1f s); budget %d s: %s\n",
          m, NR, t[1], t[NR], p, (m < p ? "within" : "OVER")
-  exit (m < p ? 0 : 1) }'
+  exit (m < p || !juzga ? 0 : 1) }'
