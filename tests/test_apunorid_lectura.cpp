@@ -14,6 +14,7 @@
 
 #include "apunorid.h"
 #include "apunorid_interno.h"
+#include "flujo_numeros.h"
 #include "reportes.h"
 #include "vecbase.h"
 
@@ -24,25 +25,8 @@ const char *const kVecbase = "vecbase (VORNTOOLS.DLL)";
 
 using Ids = std::vector<ULong>;
 
-// A stream of numbers taken in turn: version bytes, counts, ids; an element
-// is its number as a pointer, and 0 is no element; an id list is its count,
-// then its ids.
-struct Flujo {
-    std::vector<ULong> numeros;
-    size_t pos = 0;
-    ULong saca() { return pos < numeros.size() ? numeros[pos++] : 0; }
-};
+using namespace flujo_numeros;
 
-Flujo &de(void *f) { return *static_cast<Flujo *>(f); }
-uint8_t lee_uchar(void *f) { return static_cast<uint8_t>(de(f).saca()); }
-ULong lee_ulong(void *f) { return de(f).saca(); }
-void *lee(void *f) { return reinterpret_cast<void *>(static_cast<uintptr_t>(de(f).saca())); }
-arr_ulong_t *lee_arr_ulong(void *f) {
-    arr_ulong_t *arr = arr_CreaULong(0);
-    for (ULong n = de(f).saca(); n != 0; --n) arr_AppendULong(arr, de(f).saca());
-    return arr;
-}
-void no_destruye(void **) {}
 ULong numero(const void *e) { return static_cast<ULong>(reinterpret_cast<uintptr_t>(e)); }
 // Copies the elements with an even number only.
 void *copia_pares(const void *e) { return numero(e) % 2 == 0 ? const_cast<void *>(e) : nullptr; }
