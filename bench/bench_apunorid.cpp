@@ -8,6 +8,12 @@
 // own, so each carries a std::vector of ids for it, as the container does:
 // a position is read there, a move rotates it, and finding an id's
 // position is the same linear search.
+//
+// Reading a stream: n records whose elements mostly do not come (15 of
+// every 16 null, never 16 in a row, so reading goes on to the end) against
+// the same n records with every element, each followed by its id list; the
+// first drops 15/16 of the list again, so its time must grow like the
+// second's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +27,7 @@
 #include "en_linea.h"
 #include "pares.h"
 #include "ratios.h"
+#include "voassert.h"
 
 namespace {
 
@@ -162,6 +169,54 @@ void posicion(benchmark::State &estado) {
     consulta_n<C>(estado, 5, [](const C &c, uint32_t x) { return size_t{c.posicion(x + 1)}; });
 }
 
+// A stream of n records with ids 1 to n, then the list 1 to n: held as
+// numbers, read back by the callbacks. With `nulos`, 15 of every 16
+// elements do not come.
+struct FlujoLectura {
+    uint32_t n = 0;
+    bool nulos = false;
+    bool empezado = false;  // the version and the count have been read
+    uint32_t pos = 0;       // the next record's index
+};
+
+FlujoLectura &flujo(void *f) { return *static_cast<FlujoLectura *>(f); }
+// The container's version, 1, then each record's, 0.
+uint8_t lee_uchar(void *f) { return flujo(f).empezado ? 0 : 1; }
+// The count, then each record's id.
+ULong lee_ulong(void *f) {
+    FlujoLectura &l = flujo(f);
+    if (!std::exchange(l.empezado, true)) return l.n;
+    return l.pos + 1;
+}
+void *lee_elemento(void *f) {
+    FlujoLectura &l = flujo(f);
+    const uint32_t i = l.pos++;
+    return l.nulos && i % 16 != 15 ? nullptr : elemento(i);
+}
+arr_ulong_t *lee_lista(void *f) {
+    const uint32_t n = flujo(f).n;
+    arr_ulong_t *ids = arr_CreaULong(n);
+    for (uint32_t i = 0; i < n; ++i) arr_SetULong(ids, i, i + 1);
+    return ids;
+}
+
+// The reports of the elements that do not come are timed, not printed.
+void calla(const char *, const char *, ULong, const char *, void *) {}
+
+template <bool kNulos>
+void lee(benchmark::State &estado) {
+    const auto n = static_cast<uint32_t>(estado.range(0));
+    voassert_instala_manejador(calla, nullptr);
+    for (auto _ : estado) {
+        FlujoLectura f{n, kNulos};
+        apunorid_t *a = apunorid_nousar_lee(&f, lee_elemento, lee_uchar, lee_ulong, lee_lista, nullptr, no_libera);
+        benchmark::DoNotOptimize(a);
+        apunorid_no_usar_destruye(&a);
+    }
+    voassert_instala_manejador(nullptr, nullptr);
+    estado.SetItemsProcessed(estado.iterations() * estado.range(0));
+}
+
 using Registro = void (*)(const std::string &, const std::string &, void (*)(benchmark::State &),
                           std::initializer_list<int64_t>);
 
@@ -176,12 +231,14 @@ void los_tres(Registro registra, const char *op, void (*de_apunorid)(benchmark::
 
 void registra() {
     ratios::propia("apunorid");
+    ratios::propia("apunorid_15_of_16_null");
     VELDO_BENCH_TRES(ratios::registra, agrega);
     VELDO_BENCH_TRES(ratios::registra_consulta, por_id);
     VELDO_BENCH_TRES(ratios::registra_consulta, por_posicion);
     VELDO_BENCH_TRES(ratios::registra, mueve);
     VELDO_BENCH_TRES(ratios::registra, posicion);
     const std::initializer_list<int64_t> tamanyos{1000, 100000, 1000000};
+    const std::initializer_list<int64_t> tamanyos_lectura{10000, 100000, 1000000};
     const auto get_id = [&](const char *implementacion, void (*funcion)(benchmark::State &)) {
         ratios::registra_consulta("apunorid.get_id", implementacion, funcion, tamanyos);
     };
@@ -190,6 +247,8 @@ void registra() {
     get_id("absl::btree_map", pares::valor_id<pares::BtreeMap<void *>, true>);
     get_id("std::map", pares::valor_id<pares::StdMap<void *>, true>);
     get_id("fast_path_inlined", pares::valor_id<en_linea::Mapa<void *>, true>);
+    ratios::registra("apunorid.lee", "apunorid_15_of_16_null", lee<true>, tamanyos_lectura);
+    ratios::registra("apunorid.lee", "all_elements", lee<false>, tamanyos_lectura);
     // Heap bytes per element, the records and both orders included.
     const std::initializer_list<int64_t> grandes{100000, 1000000};
     ratios::registra("apunorid.memoria", "apunorid", pares::memoria_mapa<ApunoridMapa, true>, grandes);

@@ -2,7 +2,10 @@
 #include "apunorid.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 
+#include "apunorid_interno.h"
 #include "arrcomun.h"
 #include "structid.h"
 #include "vecbase.h"
@@ -204,6 +207,58 @@ void quita_id(arr_ulong_t *ids, ULong id) {
     if (arr_ExisteULong(ids, id, nullptr, &pos_id) != FALSO) arr_BorrarULong(ids, pos_id);
 }
 
+std::atomic<std::uint64_t> g_pasos_de_lista{0};
+
+// Takes one entry out of the user order for each id in `quitados` (which
+// it sorts): for an id noted k times, its first k entries, as removing the
+// ids one after another would, and the other entries keep their order. The
+// ids are sorted and counted once, and the list is walked once, each entry
+// looked up among them: O((n + k) log k) for k ids and n entries, where a
+// search and a shift for each id would take O(n k), and a stream of many
+// records that drop out would make a reader quadratic. A list that is no
+// unsigned-long array is handed each id in turn, which vecbase reports.
+void quita_ids(arr_ulong_t *ids, arr_ulong_t *quitados) {
+    const ULong num_quitados = quitados->num;
+    if (num_quitados == 0) return;
+    std::uint64_t pasos = 0;
+    if (ids == nullptr || ids->tipo != arr_ulong::kTipo) {
+        for (ULong i = 0; i < num_quitados; ++i) quita_id(ids, quitados->elems[i]);
+        g_pasos_de_lista.fetch_add(num_quitados, std::memory_order_relaxed);
+        return;
+    }
+    const auto menor = [&pasos](ULong a, ULong b) {
+        ++pasos;
+        return a < b;
+    };
+    // Each id once, at the front of `quitados`, and beside it how many of
+    // its entries are still to go.
+    ULong *const distintos = quitados->elems;
+    std::sort(distintos, distintos + num_quitados, menor);
+    arr_ulong_t *pendientes = arr_CreaULong(num_quitados);
+    ULong num_distintos = 0;
+    for (ULong i = 0; i < num_quitados; ++i) {
+        if (num_distintos == 0 || distintos[num_distintos - 1] != distintos[i])
+            distintos[num_distintos++] = distintos[i];
+        ++pendientes->elems[num_distintos - 1];
+    }
+    pasos += num_quitados;
+    ULong *const fin = distintos + num_distintos;
+    const ULong num_ids = ids->num;
+    ULong quedan = 0;
+    for (ULong i = 0; i < num_ids; ++i) {
+        const ULong id = ids->elems[i];
+        const auto k = static_cast<ULong>(std::lower_bound(distintos, fin, id, menor) - distintos);
+        if (k < num_distintos && distintos[k] == id && pendientes->elems[k] != 0)
+            --pendientes->elems[k];
+        else
+            ids->elems[quedan++] = id;
+    }
+    pasos += num_ids;
+    arr_DestruyeULong(&pendientes);
+    arr_ReduceTamanyoULong(ids, quedan);
+    g_pasos_de_lista.fetch_add(pasos, std::memory_order_relaxed);
+}
+
 // The user order of a version-0 stream: 1, 2, ..., n.
 arr_ulong_t *ids_correlativos(ULong num_elems) {
     arr_ulong_t *ids = arr_CreaULong(num_elems);
@@ -253,18 +308,27 @@ apunorid_t *apunorid_no_usar_copia(const apunorid_t *array) {
     arr_puntero_t *registros = arr_CreaPunteroConTipo(0);
     const ULong num_elems = num_emparejado(array);
     arr_ulong_t *ids = arr_CopiaULong(array->arrids);
+    arr_ulong_t *sin_copia = arr_CreaULong(0);
     for (ULong i = 0; i < num_elems; ++i) {
         const auto *origen = static_cast<const structid_t *>(arr_GetPunteroConTipo(array->arrPuntero, i));
         structid_t *registro = structid_copia(origen, array->fnc_copia);
         // An element that could not be copied is left out of the copy, with
-        // its id.
+        // its id: taken out of the list at the end, or, when there is no
+        // list to take it from, reported right away.
         if (registro == nullptr || registro->puntero == nullptr) {
-            if (origen != nullptr) quita_id(ids, origen->id);
+            if (origen != nullptr) {
+                if (ids != nullptr)
+                    arr_AppendULong(sin_copia, origen->id);
+                else
+                    quita_id(ids, origen->id);
+            }
             if (registro != nullptr) structid_libera_sin_elemento(&registro);
             continue;
         }
         arr_AppendPunteroConTipo(registros, registro);
     }
+    if (ids != nullptr) quita_ids(ids, sin_copia);
+    arr_DestruyeULong(&sin_copia);
     return construye(array->fnc_copia, array->fnc_destruye, &registros, &ids);
 }
 
@@ -411,8 +475,7 @@ apunorid_t *apunorid_nousar_lee(void *flujo, vtipos_fnc_lee fncptr_lee, vtipos_f
         const ULong bloques =
             lee_registros(registros, sin_elemento, flujo, fncptr_lee, fncptr_lee_uchar, fncptr_lee_ulong);
         ids = version == 0 ? ids_correlativos(bloques) : fncptr_lee_arr_ulong(flujo);
-        if (ids != nullptr)
-            for (ULong i = 0; i < sin_elemento->num; ++i) quita_id(ids, sin_elemento->elems[i]);
+        if (ids != nullptr) quita_ids(ids, sin_elemento);
         arr_DestruyeULong(&sin_elemento);
     } else {
         // Without both readers nothing is read: the container comes back empty.
@@ -420,3 +483,5 @@ apunorid_t *apunorid_nousar_lee(void *flujo, vtipos_fnc_lee fncptr_lee, vtipos_f
     }
     return construye(fnc_copia, fnc_destruye, &registros, &ids);
 }
+
+std::uint64_t apunorid_interno::pasos_de_lista() { return g_pasos_de_lista.load(std::memory_order_relaxed); }

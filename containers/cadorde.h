@@ -272,6 +272,71 @@ struct Cadenas {
                           V::igualdad(acadorde1->distinguir_may_y_min == CIERTO));
     }
 
+    // Whether the strings of arr ascend strictly under the policy.
+    template <class Politica>
+    static bool ascendentes(const Arr *arr) {
+        for (ULong i = 1; i < arr->num; ++i)
+            if (plegado::compara<Politica>(arr->elems[i - 1], arr->elems[i]) != comparac_PRIMERO_MENOR) return false;
+        return true;
+    }
+
+    // Merges into place the strings from position n on, ascending, with the
+    // n before them, ascending and none equal to them: from the back, with
+    // the later ones set aside. Only pointers move.
+    template <class Politica>
+    static void mezcla_los_ultimos(Arr *arr, ULong n) {
+        C **elems = arr->elems;
+        const ULong num_nuevos = arr->num - n;
+        if (num_nuevos == 0) return;
+        arr_puntero_t *nuevos = arr_CreaPunteroConTipo(num_nuevos);
+        for (ULong j = 0; j < num_nuevos; ++j) nuevos->elems[j] = elems[n + j];
+        ULong i = n;
+        ULong hueco = arr->num;
+        for (ULong j = num_nuevos; j > 0;) {
+            C *nuevo = static_cast<C *>(nuevos->elems[j - 1]);
+            if (i > 0 && plegado::compara<Politica>(elems[i - 1], nuevo) == comparac_PRIMERO_MAYOR) {
+                elems[--hueco] = elems[--i];
+            } else {
+                elems[--hueco] = nuevo;
+                --j;
+            }
+        }
+        arr_DestruyeEstructurasConstConTipo(&nuevos);
+    }
+
+    // The merge of two sets in one pass, when both are of this family and
+    // ascend strictly by destino's order: then each string of origen is found
+    // or placed as the searches would, and they would report nothing. The
+    // strings that destino lacks are stored at its end and the pointers then
+    // merged into place, so no stored string moves. False, having changed
+    // nothing, when the sets are not both so; a search per string must then
+    // run, and report what it meets.
+    static bool fusiona(Reg *destino, const Reg *origen, bool copiar_todos_los_elementos) {
+        Arr *arr = destino->arrCadena;
+        const Arr *otro = origen->arrCadena;
+        if (arr->tipo != Arr::kTipo || otro->tipo != Arr::kTipo) return false;
+        return con_politica(destino->distinguir_may_y_min, [&](auto politica) {
+            using Politica = decltype(politica);
+            if (!ascendentes<Politica>(arr) || !ascendentes<Politica>(otro)) return false;
+            const ULong num_destino = arr->num;
+            const ULong num_origen = otro->num;
+            ULong i = 0;
+            for (ULong j = 0; j < num_origen; ++j) {
+                const C *cadena = otro->elems[j];
+                comparac_t comp = comparac_PRIMERO_MAYOR;
+                while (i < num_destino && (comp = plegado::compara<Politica>(arr->elems[i], cadena)) ==
+                                              comparac_PRIMERO_MENOR)
+                    ++i;
+                if (i < num_destino && comp == comparac_IGUALES)
+                    informa(!copiar_todos_los_elementos, "copiar_todos_los_elementos == FALSO", cadena);
+                else
+                    V::append(arr, cadena);
+            }
+            mezcla_los_ultimos<Politica>(arr, num_destino);
+            return true;
+        });
+    }
+
     // Both merges. origen's count is read once, so merging a set into
     // itself inserts nothing (every string is found).
     static void concatena(Reg *destino, const Reg *origen, bool copiar_todos_los_elementos) {
@@ -279,6 +344,7 @@ struct Cadenas {
         const bool origen_valido = valido(origen);
         if (!destino_valido || !origen_valido) return;
         VERIFICA(destino->distinguir_may_y_min == origen->distinguir_may_y_min);
+        if (fusiona(destino, origen, copiar_todos_los_elementos)) return;
         const ULong n = V::num(origen->arrCadena);
         for (ULong i = 0; i < n; ++i) {
             const C *cadena = V::get(origen->arrCadena, i);

@@ -10,6 +10,11 @@
 // one byte; an id list is its count, then the ids; the list count
 // 0xFFFFFFFF stands for a reader that gives no list. Past the end every
 // read gives 0 and the element reader gives no element.
+//
+// Flags: 1, no copy callback; 2, no list reader; 4, an element byte 0 is
+// an element that does not come, so that a stream can hold long runs of
+// them before its end; 8, the copy callback gives no copy of an odd
+// element.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -28,6 +33,7 @@ struct Elem {
 };
 
 void *copia(const void *e) { return new Elem{static_cast<const Elem *>(e)->v}; }
+void *copia_pares(const void *e) { return static_cast<const Elem *>(e)->v % 2 == 0 ? copia(e) : nullptr; }
 void destruye(void **e) {
     delete static_cast<Elem *>(*e);
     *e = nullptr;
@@ -41,6 +47,7 @@ struct Flujo {
     const uint8_t *datos;
     size_t tamanyo;
     size_t pos = 0;
+    bool cero_sin_elemento = false;
 
     bool queda() const { return pos < tamanyo; }
     uint8_t byte() { return queda() ? datos[pos++] : 0; }
@@ -57,7 +64,11 @@ Flujo &de(void *f) { return *static_cast<Flujo *>(f); }
 
 uint8_t lee_uchar(void *f) { return de(f).byte(); }
 ULong lee_ulong(void *f) { return de(f).numero(); }
-void *lee(void *f) { return de(f).queda() ? new Elem{de(f).byte()} : nullptr; }
+void *lee(void *f) {
+    if (!de(f).queda()) return nullptr;
+    const uint8_t v = de(f).byte();
+    return v == 0 && de(f).cero_sin_elemento ? nullptr : new Elem{v};
+}
 arr_ulong_t *lee_arr_ulong(void *f) {
     const ULong n = de(f).numero();
     if (n == 0xFFFFFFFFu) return nullptr;
@@ -173,7 +184,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tamanyo) {
     voassert_instala_manejador(silencio, nullptr);
     Flujo f{datos, tamanyo};
     const uint8_t banderas = f.byte();
-    apunorid_t *a = lee_de(f, (banderas & 2) != 0, (banderas & 1) != 0 ? nullptr : copia);
+    f.cero_sin_elemento = (banderas & 4) != 0;
+    const apunorid_fnc_copia fnc_copia = (banderas & 1) != 0 ? nullptr : (banderas & 8) != 0 ? copia_pares : copia;
+    apunorid_t *a = lee_de(f, (banderas & 2) != 0, fnc_copia);
     for (int i = 0; i < 400 && f.queda(); ++i) opera(a, f);
     apunorid_no_usar_destruye(&a);
     if (a != nullptr) std::abort();

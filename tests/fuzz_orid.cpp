@@ -2,8 +2,10 @@
 // Coverage-guided fuzzing of the numeric families' readers, then of
 // operations on the container read. The input is a stream first: the
 // family (first byte), the version byte, then the ids and the values, each
-// list as a count byte and its elements (0xFF: the reader gives no array).
-// A short list runs out with the input. The rest of the input is operations,
+// list as its count and its elements. A count is a byte below 0xFE, or
+// 0xFE and two bytes little-endian, so that the lists can be long and of
+// lengths that do not match; 0xFF: the reader gives no array. A short list
+// runs out with the input. The rest of the input is operations,
 // five bytes each, checked against std::map when the stream held ascending
 // unique ids with one value each; otherwise they must only be safe.
 #include <cstddef>
@@ -47,12 +49,22 @@ Entrada &entrada(void *flujo) { return *static_cast<Entrada *>(flujo); }
 
 uint8_t lee_uchar(void *flujo) { return static_cast<uint8_t>(entrada(flujo).lee(1)); }
 
+constexpr ULong kSinArray = 0xFF;
+constexpr ULong kCuentaLarga = 0xFE;
+
+// A list's count; VELDO_ULONG_MAX when the reader gives no array.
+ULong lee_cuenta(Entrada &e) {
+    const auto n = static_cast<ULong>(e.lee(1));
+    if (n == kSinArray) return VELDO_ULONG_MAX;
+    return n == kCuentaLarga ? static_cast<ULong>(e.lee(2)) : n;
+}
+
 // A list: its count, then as many elements of `bytes` bytes as the input holds.
 template <class Arr, class Pon>
 Arr *lee_lista(void *flujo, Arr *(*crea)(ULong), size_t bytes, Pon pon) {
     Entrada &e = entrada(flujo);
-    const auto n = static_cast<ULong>(e.lee(1));
-    if (n == 0xFF) return nullptr;
+    const ULong n = lee_cuenta(e);
+    if (n == VELDO_ULONG_MAX) return nullptr;
     Arr *arr = crea(0);
     for (ULong i = 0; i < n && e.queda(bytes); ++i) pon(arr, i, e.lee(bytes));
     return arr;
@@ -76,7 +88,13 @@ void graba_uchar(uint8_t v, void *m) { static_cast<Memoria *>(m)->bytes.push_bac
 template <class Arr>
 void graba_lista(void *m, ULong n, const Arr *arr, size_t bytes, uint64_t (*bits)(const Arr *, ULong)) {
     auto &b = static_cast<Memoria *>(m)->bytes;
-    b.push_back(static_cast<uint8_t>(n));
+    // (longer lists are cut to what a count holds)
+    if (n > 0xFFFF) n = 0xFFFF;
+    if (n < kCuentaLarga) {
+        b.push_back(static_cast<uint8_t>(n));
+    } else {
+        b.insert(b.end(), {static_cast<uint8_t>(kCuentaLarga), static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8)});
+    }
     for (ULong i = 0; i < n; ++i)
         for (size_t k = 0; k < bytes; ++k) b.push_back(static_cast<uint8_t>(bits(arr, i) >> (8 * k)));
 }
@@ -130,12 +148,15 @@ template <class F>
 void prueba(Entrada &e) {
     typename F::H *h = F::lee(&e);
     // Lists of different lengths make no sound container: the count of the
-    // values is the byte after the ids in the stream written back.
+    // values follows the ids in the stream written back.
     Memoria escrito;
     F::graba(h, &escrito);
     auto modelo = modelo_de<F>(h);
     const size_t n = F::numelems(h);
-    const bool sano = modelo.has_value() && escrito.bytes.size() > 2 + 4 * n && escrito.bytes[2 + 4 * n] == n;
+    Entrada leido{escrito.bytes.data(), escrito.bytes.size(), 1};
+    const ULong num_ids = lee_cuenta(leido);
+    leido.pos += 4 * size_t{num_ids};
+    const bool sano = modelo.has_value() && num_ids == n && leido.queda(1) && lee_cuenta(leido) == n;
     while (e.queda(5)) {
         const uint8_t op = static_cast<uint8_t>(e.lee(1));
         auto v = static_cast<uint32_t>(e.lee(4));
@@ -175,8 +196,8 @@ void prueba(Entrada &e) {
             F::graba(h, &m);
             Entrada otra{m.bytes.data(), m.bytes.size()};
             typename F::H *leido = F::lee(&otra);
-            // (the memory stream's counts are bytes)
-            falla_si(sano && F::numelems(h) < 0xFF && F::iguales(h, leido) != CIERTO);
+            // (the memory stream's counts stop at 0xFFFF)
+            falla_si(sano && F::numelems(h) <= 0xFFFF && F::iguales(h, leido) != CIERTO);
             typename F::H *copia = F::copia(h);
             falla_si(sano && F::iguales(h, copia) != CIERTO);
             F::destruye(&leido);

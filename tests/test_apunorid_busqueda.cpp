@@ -18,32 +18,16 @@
 
 #include "apunorid.h"
 #include "arrcomun.h"
+#include "flujo_numeros.h"
 #include "reportes.h"
 #include "structid.h"
 #include "vecbase.h"
 
 namespace {
 
-// A stream of numbers: the version bytes, counts, ids and elements are taken
-// in turn; an element is the number, as a pointer, never null; an id list
-// is its count and then its ids.
-struct Flujo {
-    std::vector<ULong> numeros;
-    size_t pos = 0;
-    ULong saca() { return pos < numeros.size() ? numeros[pos++] : 0; }
-};
+using namespace flujo_numeros;
 
-Flujo &de(void *f) { return *static_cast<Flujo *>(f); }
-uint8_t lee_uchar(void *f) { return static_cast<uint8_t>(de(f).saca()); }
-ULong lee_ulong(void *f) { return de(f).saca(); }
-void *lee(void *f) { return reinterpret_cast<void *>(static_cast<uintptr_t>(de(f).saca())); }
-arr_ulong_t *lee_arr_ulong(void *f) {
-    arr_ulong_t *arr = arr_CreaULong(0);
-    for (ULong n = de(f).saca(); n != 0; --n) arr_AppendULong(arr, de(f).saca());
-    return arr;
-}
 void *copia(const void *e) { return const_cast<void *>(e); }
-void no_destruye(void **) {}
 
 // What the container writes: its records, in their order, and its user
 // order. The records are rebuilt from it beside the container.

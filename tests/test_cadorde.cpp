@@ -285,8 +285,13 @@ TYPED_TEST(Cadenas, ConcatenaLosQueFaltan) {
     using F = TypeParam;
     auto *destino = this->nuevo(CIERTO, {u"b", u"c"});
     auto *origen = this->nuevo(CIERTO, {u"a", u"b"});
+    const auto *b = F::get(destino, 0);
+    const auto *c = F::get(destino, 1);
     F::concatena_no_existentes(destino, origen);
     EXPECT_EQ(this->contenido(destino), this->lista({u"a", u"b", u"c"}));
+    // The strings it held stay where they were stored.
+    EXPECT_EQ(F::get(destino, 1), b);
+    EXPECT_EQ(F::get(destino, 2), c);
     EXPECT_EQ(this->contenido(origen), this->lista({u"a", u"b"}));
     F::concatena_no_existentes(destino, destino);
     EXPECT_EQ(this->contenido(destino), this->lista({u"a", u"b", u"c"}));
