@@ -16,6 +16,8 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <functional>
+#include <algorithm>
 #include <vector>
 
 namespace veldo {
@@ -27,6 +29,14 @@ namespace detail {
 
 template <class V>
 struct familia_orid;
+
+// Whether id_map<V> has a family; any other V gets the one clear message
+// of id_map's static_assert, the rest of the class being built over the
+// uint32_t family so that no error follows it.
+template <class V>
+inline constexpr bool orid_soportado = std::is_same_v<V, uint32_t> || std::is_same_v<V, double>;
+template <class V>
+using familia_orid_de = familia_orid<std::conditional_t<orid_soportado<V>, V, uint32_t>>;
 
 template <>
 struct familia_orid<uint32_t> {
@@ -125,44 +135,75 @@ struct familia_orid<double> {
  * std::out_of_range for an absent id, with no report.
  */
 template <class V>
-class id_map : public detail::contenedor<id_map<V>, typename detail::familia_orid<V>::asa_c,
-                                          &detail::familia_orid<V>::destruye, std::pair<const uint32_t, V>,
+class id_map : public detail::contenedor<id_map<V>, typename detail::familia_orid_de<V>::asa_c,
+                                          &detail::familia_orid_de<V>::destruye, std::pair<const uint32_t, V>,
                                           std::pair<const uint32_t, V>> {
-    static_assert(std::is_same_v<V, uint32_t> || std::is_same_v<V, double>, "id_map holds uint32_t or double");
-    using familia = detail::familia_orid<V>;
+    static_assert(detail::orid_soportado<V>, "id_map holds uint32_t or double");
+    using familia = detail::familia_orid_de<V>;
     using asa_c = typename familia::asa_c;
     using base_ = detail::contenedor<id_map, asa_c, &familia::destruye, std::pair<const uint32_t, V>,
                                      std::pair<const uint32_t, V>>;
     using base_::h_;
 
 public:
-    using key_type = uint32_t;                          ///< The ids.
-    using mapped_type = V;                              ///< The values.
-    using value_type = std::pair<const uint32_t, V>;    ///< An id and its value.
-    using size_type = std::size_t;                      ///< Counts.
-    using difference_type = std::ptrdiff_t;             ///< Position differences.
-    using const_reference = value_type;                 ///< A pair read by value from the library.
-    /** Random-access iterator in ascending id order; reads pairs by value. */
-    using const_iterator = detail::iterador<id_map, value_type, value_type>;
-    using iterator = const_iterator;  ///< Every iterator is const.
+    using typename base_::const_iterator;
+    using typename base_::size_type;
+    using typename base_::value_type;
+    using key_type = uint32_t;                ///< The ids.
+    using mapped_type = V;                    ///< The values.
+    using key_compare = std::less<uint32_t>;  ///< Ascending ids.
+    /** Orders pairs by their ids. */
+    struct value_compare {
+        /** Whether a's id is below b's. */
+        bool operator()(const value_type &a, const value_type &b) const { return a.first < b.first; }
+    };
+    /** The ids and values apart, as extract() gives them and replace() takes them. */
+    struct containers {
+        std::vector<uint32_t> keys;  ///< The ids, ascending.
+        std::vector<V> values;       ///< The value of each id, in the same order.
+    };
 
     /** An empty map. */
     id_map() : base_(familia::crea()) {}
+    /** A map of the ids and their values, which must be as many (else
+     *  std::invalid_argument); sorted here, a repeated id keeps its first value. */
+    id_map(std::vector<uint32_t> keys, std::vector<V> values) : id_map() {
+        inserta_todos(pares(std::move(keys), std::move(values)), false);
+    }
+    /** The same for ids that the caller knows are ascending and unique. */
+    id_map(sorted_unique_t, std::vector<uint32_t> keys, std::vector<V> values) : id_map() {
+        inserta_todos(pares(std::move(keys), std::move(values)), true);
+    }
     /** A map of the given pairs (a repeated id keeps its first value). */
     id_map(std::initializer_list<value_type> pares) : id_map() { insert(pares.begin(), pares.end()); }
     /** A map of the pairs of [first, last) (a repeated id keeps its first value). */
-    template <class It>
+    template <class It, detail::si_iterador<It> = 0>
     id_map(It first, It last) : id_map() {
         insert(first, last);
+    }
+    /** A map of the pairs of [first, last), whose ids are ascending and unique. */
+    template <class It, detail::si_iterador<It> = 0>
+    id_map(sorted_unique_t, It first, It last) : id_map() {
+        insert(sorted_unique, first, last);
+    }
+    /** A map of the pairs of a range (a repeated id keeps its first value). */
+    template <class Rango>
+    id_map(from_range_t, Rango &&rango) : id_map() {
+        insert(std::begin(rango), std::end(rango));
     }
     /** Adopts a handle of the family (its create, copy or read call, or
      *  release()); destroys it in the end. */
     explicit id_map(asa_c *adoptado) noexcept : base_(adoptado) {}
 
+    /** A deep copy through the family's copy call. */
+    id_map(const id_map &o) : id_map(o.copy()) {}
+    /** Becomes a deep copy of o; unchanged when that throws. */
+    id_map &operator=(const id_map &o) {
+        if (this != &o) *this = o.copy();
+        return *this;
+    }
     id_map(id_map &&) noexcept = default;             ///< Takes the other's handle.
     id_map &operator=(id_map &&) noexcept = default;  ///< Destroys ours, takes the other's.
-    id_map(const id_map &) = delete;                  ///< Move-only: see copy().
-    id_map &operator=(const id_map &) = delete;       ///< Move-only: see copy().
 
     /** A deep copy through the family's copy call. */
     id_map copy() const {
@@ -171,7 +212,11 @@ public:
     }
 
     /** The count of ids. */
-    size_type size() const { return h_.get() == nullptr ? 0 : llama([&] { return familia::numelems(h_.get()); }); }
+    size_type size() const noexcept { return h_.get() == nullptr ? 0 : familia::numelems(h_.get()); }
+    /** The order of the ids. */
+    key_compare key_comp() const { return {}; }
+    /** The order of the pairs: by their ids. */
+    value_compare value_comp() const { return {}; }
 
     /** The value of the id; throws std::out_of_range when it is absent
      *  (the layer asks first: no report). One search of the library. */
@@ -208,17 +253,67 @@ public:
         llama_propio([&](asa_c *h) { familia::inserta(h, par.first, par.second); });
         return {{this, posicion(par.first)}, true};
     }
-    /** Inserts each pair of [first, last) whose id is absent. */
-    template <class It>
+    /** insert(par); the hint is not needed. */
+    const_iterator insert(const_iterator, const value_type &par) { return insert(par).first; }
+    /** Inserts each pair of [first, last) whose id is absent (a repeated id
+     *  keeps its first value): sorted and merged with the map, in O(n log n)
+     *  C calls. */
+    template <class It, detail::si_iterador<It> = 0>
     void insert(It first, It last) {
-        for (; first != last; ++first) insert(value_type(*first));
+        inserta_todos(pares(first, last), false);
+    }
+    /** The same for pairs whose ids the caller knows are ascending and unique. */
+    template <class It, detail::si_iterador<It> = 0>
+    void insert(sorted_unique_t, It first, It last) {
+        inserta_todos(pares(first, last), true);
     }
     /** Inserts each pair of the list whose id is absent. */
     void insert(std::initializer_list<value_type> pares) { insert(pares.begin(), pares.end()); }
+#if __cplusplus >= 202002L
+    /** Inserts each pair of the range whose id is absent. */
+    template <class Rango>
+    void insert_range(Rango &&rango) {
+        insert(std::ranges::begin(rango), std::ranges::end(rango));
+    }
+#endif
     /** Makes a pair of the arguments and inserts it when its id is absent. */
     template <class... A>
     std::pair<const_iterator, bool> emplace(A &&...args) {
         return insert(value_type(std::forward<A>(args)...));
+    }
+    /** emplace; the hint is not needed. */
+    template <class... A>
+    const_iterator emplace_hint(const_iterator, A &&...args) {
+        return emplace(std::forward<A>(args)...).first;
+    }
+    /** Inserts the id with a value made of the arguments when the id is
+     *  absent; a present id keeps its value (and the arguments are not used). */
+    template <class... A>
+    std::pair<const_iterator, bool> try_emplace(uint32_t id, A &&...args) {
+        const uint32_t p = posicion(id);
+        if (p != size()) return {{this, p}, false};
+        return insert(value_type(id, V(std::forward<A>(args)...)));
+    }
+    /** try_emplace; the hint is not needed. */
+    template <class... A>
+    const_iterator try_emplace(const_iterator, uint32_t id, A &&...args) {
+        return try_emplace(id, std::forward<A>(args)...).first;
+    }
+    /** Gives the id the value: inserted when absent, replaced when present.
+     *  Returns the id's iterator and whether it was inserted. */
+    template <class M>
+    std::pair<const_iterator, bool> insert_or_assign(uint32_t id, M &&valor) {
+        const V v(std::forward<M>(valor));
+        const bool habia = contains(id);
+        // The family changes no value in place: the old pair goes first.
+        if (habia) llama_propio([&](asa_c *h) { familia::borra_id(h, id); });
+        const auto r = insert(value_type(id, v));
+        return {r.first, !habia};
+    }
+    /** insert_or_assign; the hint is not needed. */
+    template <class M>
+    const_iterator insert_or_assign(const_iterator, uint32_t id, M &&valor) {
+        return insert_or_assign(id, std::forward<M>(valor)).first;
     }
 
     /** Removes the id and its value when present; returns how many (0 or 1). */
@@ -235,8 +330,54 @@ public:
         llama_propio([&](asa_c *h) { familia::borra_id(h, id); });
         return {this, it.posicion()};
     }
+    /** Removes the pairs of [first, last); returns the iterator that
+     *  follows them. One rebuild: O(n log n) C calls. */
+    const_iterator erase(const_iterator first, const_iterator last) {
+        const uint32_t p = first.posicion(), q = std::min(last.posicion(), static_cast<uint32_t>(size()));
+        if (p >= q) return {this, p};
+        std::vector<par_t> v = copia_pares();
+        v.erase(v.begin() + p, v.begin() + q);
+        pon(v);
+        return {this, p};
+    }
     /** Removes every pair. */
-    void clear() { llama_propio([](asa_c *h) { familia::vacia(h); }); }
+    void clear() noexcept {
+        if (h_.get() != nullptr) familia::vacia(h_.get());
+    }
+
+    /** Moves into this map each pair of source whose id is absent here; the
+     *  pairs of ids present in both stay in source. Linear in both sizes
+     *  (in ascending C inserts). */
+    void merge(id_map &source) {
+        if (&source == this) return;
+        std::vector<par_t> quedan;
+        std::vector<par_t> todos = detail::funde_unicos(copia_pares(), source.copia_pares(), orden, &quedan);
+        pon(todos);
+        source.pon(quedan);
+    }
+    /** The same for a map about to go. */
+    void merge(id_map &&source) { merge(source); }
+
+    /** The ids and values, leaving the map empty. */
+    containers extract() {
+        containers c;
+        c.keys.reserve(size());
+        c.values.reserve(size());
+        for (const auto &[id, v] : *this) {
+            c.keys.push_back(id);
+            c.values.push_back(v);
+        }
+        clear();
+        return c;
+    }
+    /** Replaces the pairs by the ids, which the caller knows are ascending
+     *  and unique (checked in debug builds), and their values, which must be
+     *  as many (else std::invalid_argument, nothing changed). */
+    void replace(std::vector<uint32_t> keys, std::vector<V> values) {
+        std::vector<par_t> v = pares(std::move(keys), std::move(values));
+        detail::exige_ordenados_unicos(v, orden);
+        pon(v);
+    }
 
     /** Whether both hold the same ids with equal values (== on the values,
      *  as std::map compares them). */
@@ -311,6 +452,17 @@ public:
         if (h_.get() == nullptr) return {0, V{}};
         return llama([&] { return value_type(familia::id(h_.get(), pos), familia::valor_en(h_.get(), pos)); });
     }
+    template <class Pred>
+    size_type elimina_si(Pred &pred) {
+        std::vector<par_t> v = copia_pares();
+        const auto fin = std::remove_if(v.begin(), v.end(),
+                                        [&](const par_t &x) { return static_cast<bool>(pred(value_type(x))); });
+        const auto quitados = static_cast<size_type>(v.end() - fin);
+        if (quitados == 0) return 0;
+        v.erase(fin, v.end());
+        pon(v);
+        return quitados;
+    }
     /** @endcond */
 
 private:
@@ -318,6 +470,50 @@ private:
     using base_::llama_propio;
     friend base_;
     static asa_c *nueva() { return familia::crea(); }
+
+    // The pairs on their way in or out of the library.
+    using par_t = std::pair<uint32_t, V>;
+    static bool orden(const par_t &a, const par_t &b) { return a.first < b.first; }
+    template <class It>
+    static std::vector<par_t> pares(It first, It last) {
+        std::vector<par_t> v;
+        for (; first != last; ++first) {
+            const value_type x(*first);
+            v.emplace_back(x.first, x.second);
+        }
+        return v;
+    }
+    static std::vector<par_t> pares(std::vector<uint32_t> &&keys, std::vector<V> &&values) {
+        if (keys.size() != values.size()) throw std::invalid_argument("veldo: as many values as ids are needed");
+        std::vector<par_t> v;
+        v.reserve(keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) v.emplace_back(keys[i], values[i]);
+        return v;
+    }
+    std::vector<par_t> copia_pares() const {
+        std::vector<par_t> v;
+        v.reserve(size());
+        for (const auto &[id, x] : *this) v.emplace_back(id, x);
+        return v;
+    }
+    // The map becomes the pairs of v, whose ids are ascending and unique: a
+    // new handle, filled in order, then taken, so that a failure leaves the
+    // map as it was.
+    void pon(const std::vector<par_t> &v) {
+        detail::a_u32(v.size());
+        id_map nuevo;
+        for (const par_t &x : v) familia::inserta(nuevo.h_.get(), x.first, x.second);
+        this->swap(nuevo);
+    }
+    void inserta_todos(std::vector<par_t> v, bool ordenados) {
+        if (ordenados)
+            detail::exige_ordenados_unicos(v, orden);
+        else
+            detail::ordena_unicos(v, orden);
+        if (v.empty()) return;
+        if (!this->empty()) v = detail::funde_unicos(copia_pares(), std::move(v), orden);
+        pon(v);
+    }
     // The id's position, or size() when absent.
     uint32_t posicion(uint32_t id) const {
         ULong pos = detail::kNinguna;

@@ -181,31 +181,64 @@ class basic_string_set
     using base_::h_;
 
 public:
+    using typename base_::const_iterator;
+    using typename base_::size_type;
+    using typename base_::value_type;
     /** The stored strings, as views. */
     using key_type = typename Familia::vista;
-    using value_type = key_type;               ///< The stored strings, as views.
-    using size_type = std::size_t;             ///< Counts.
-    using difference_type = std::ptrdiff_t;    ///< Position differences.
-    using reference = value_type;              ///< A view of the stored string.
-    using const_reference = value_type;        ///< A view of the stored string.
-    /** Random-access iterator in ascending order; gives views of the stored strings. */
-    using const_iterator = detail::iterador<basic_string_set, value_type, value_type>;
-    using iterator = const_iterator;  ///< Every iterator is const.
     /** A key: a C string, a view or a std::string of the set's unit. */
     using key_arg = detail::clave<unidad_c, key_type>;
+    /** An owned string of the set's unit: what extract() gives, replace() takes. */
+    using string_type = std::basic_string<typename Familia::unidad>;
+    using container_type = std::vector<string_type>;  ///< The strings, owned.
+    /** The set's order: the library's, under the set's case mode. */
+    class key_compare {
+    public:
+        /** Whether a sorts before b. */
+        bool operator()(key_type a, key_type b) const {
+            const key_arg x(a), y(b);
+            return Familia::compara(distingue_, x.c_str(), y.c_str()) == comparac_PRIMERO_MENOR;
+        }
+
+    private:
+        friend basic_string_set;
+        explicit key_compare(bool distingue) : distingue_(distingue) {}
+        bool distingue_;
+    };
+    using value_compare = key_compare;  ///< The set's order.
 
     /** An empty set with the given case mode. */
     explicit basic_string_set(case_mode modo = case_sensitive)
         : base_(Familia::crea(modo == case_sensitive ? CIERTO : FALSO)), distingue_(modo == case_sensitive) {}
+    /** A set of the strings, sorted here (repeats under the case mode kept
+     *  once, the first). A string with a NUL inside throws std::invalid_argument. */
+    explicit basic_string_set(container_type cadenas, case_mode modo = case_sensitive) : basic_string_set(modo) {
+        inserta_todos(std::move(cadenas), false);
+    }
+    /** A set of strings that the caller knows are sorted and unique under the mode. */
+    basic_string_set(sorted_unique_t, container_type cadenas, case_mode modo = case_sensitive)
+        : basic_string_set(modo) {
+        inserta_todos(std::move(cadenas), true);
+    }
     /** A set of the given strings (repeats under the case mode kept once, the first). */
     basic_string_set(std::initializer_list<key_type> cadenas, case_mode modo = case_sensitive)
         : basic_string_set(modo) {
         insert(cadenas.begin(), cadenas.end());
     }
     /** A set of the strings of [first, last), repeats kept once (the first). */
-    template <class It>
+    template <class It, detail::si_iterador<It> = 0>
     basic_string_set(It first, It last, case_mode modo = case_sensitive) : basic_string_set(modo) {
         insert(first, last);
+    }
+    /** A set of the strings of [first, last), sorted and unique under the mode. */
+    template <class It, detail::si_iterador<It> = 0>
+    basic_string_set(sorted_unique_t, It first, It last, case_mode modo = case_sensitive) : basic_string_set(modo) {
+        insert(sorted_unique, first, last);
+    }
+    /** A set of the strings of a range, repeats kept once (the first). */
+    template <class Rango>
+    basic_string_set(from_range_t, Rango &&rango, case_mode modo = case_sensitive) : basic_string_set(modo) {
+        insert(std::begin(rango), std::end(rango));
     }
     /** Adopts a handle of the family (from its create call or release());
      *  its case flag becomes the set's mode. */
@@ -213,10 +246,15 @@ public:
         distingue_ = adoptado == nullptr || Familia::distingue(adoptado) != FALSO;
     }
 
+    /** A deep copy through the family's copy call. */
+    basic_string_set(const basic_string_set &o) : basic_string_set(o.copy()) {}
+    /** Becomes a deep copy of o; unchanged when that throws. */
+    basic_string_set &operator=(const basic_string_set &o) {
+        if (this != &o) *this = o.copy();
+        return *this;
+    }
     basic_string_set(basic_string_set &&) noexcept = default;             ///< Takes the other's handle.
     basic_string_set &operator=(basic_string_set &&) noexcept = default;  ///< Destroys ours, takes the other's.
-    basic_string_set(const basic_string_set &) = delete;                  ///< Move-only: see copy().
-    basic_string_set &operator=(const basic_string_set &) = delete;       ///< Move-only: see copy().
 
     /** A deep copy through the family's copy call: same mode, copies of the strings. */
     basic_string_set copy() const {
@@ -233,7 +271,11 @@ public:
     case_mode mode() const noexcept { return distingue_ ? case_sensitive : case_insensitive; }
 
     /** The count of strings. */
-    size_type size() const { return h_.get() == nullptr ? 0 : llama([&] { return Familia::numelems(h_.get()); }); }
+    size_type size() const noexcept { return h_.get() == nullptr ? 0 : Familia::numelems(h_.get()); }
+    /** The set's order. */
+    key_compare key_comp() const { return key_compare(distingue_); }
+    /** The set's order. */
+    value_compare value_comp() const { return key_comp(); }
 
     /** The string's iterator (equal under the case mode), or end(). */
     const_iterator find(const key_arg &k) const { return {this, posicion(k)}; }
@@ -280,13 +322,39 @@ public:
         llama_propio([&](asa_c *h) { Familia::inserta(h, k.c_str()); });
         return {{this, posicion(k)}, true};
     }
-    /** Inserts each string of [first, last) that is absent. */
-    template <class It>
+    /** insert(k); the hint is not needed. */
+    const_iterator insert(const_iterator, const key_arg &k) { return insert(k).first; }
+    /** Inserts each string of [first, last) that is absent: sorted and
+     *  merged with the set, O(n log n) C calls in all. A string with a NUL
+     *  inside throws std::invalid_argument, and nothing is inserted. */
+    template <class It, detail::si_iterador<It> = 0>
     void insert(It first, It last) {
-        for (; first != last; ++first) insert(*first);
+        inserta_todos(propias(first, last), false);
+    }
+    /** The same for strings that the caller knows are sorted and unique under the mode. */
+    template <class It, detail::si_iterador<It> = 0>
+    void insert(sorted_unique_t, It first, It last) {
+        inserta_todos(propias(first, last), true);
     }
     /** Inserts each string of the list that is absent. */
     void insert(std::initializer_list<key_type> cadenas) { insert(cadenas.begin(), cadenas.end()); }
+#if __cplusplus >= 202002L
+    /** Inserts each string of the range that is absent. */
+    template <class Rango>
+    void insert_range(Rango &&rango) {
+        insert(std::ranges::begin(rango), std::ranges::end(rango));
+    }
+#endif
+    /** Makes a string of the arguments and inserts it when absent. */
+    template <class... A>
+    std::pair<const_iterator, bool> emplace(A &&...args) {
+        return insert(string_type(std::forward<A>(args)...));
+    }
+    /** emplace; the hint is not needed. */
+    template <class... A>
+    const_iterator emplace_hint(const_iterator, A &&...args) {
+        return emplace(std::forward<A>(args)...).first;
+    }
 
     /** Removes the string when present; returns how many were removed (0 or 1). */
     size_type erase(const key_arg &k) {
@@ -300,13 +368,55 @@ public:
         borra(it.posicion());
         return {this, it.posicion()};
     }
+    /** Removes the strings of [first, last); returns the iterator that
+     *  follows them. One rebuild: O(n log n) C calls. */
+    const_iterator erase(const_iterator first, const_iterator last) {
+        const uint32_t p = first.posicion(), q = std::min(last.posicion(), static_cast<uint32_t>(size()));
+        if (p >= q) return {this, p};
+        container_type v = copia_propias();
+        v.erase(v.begin() + p, v.begin() + q);
+        pon(v);
+        return {this, p};
+    }
     /** Removes every string; the mode stays. */
-    void clear() { llama_propio([](asa_c *h) { Familia::vacia(h); }); }
+    void clear() noexcept {
+        if (h_.get() != nullptr) Familia::vacia(h_.get());
+    }
+
+    /** Moves into this set each string of source that is absent here; the
+     *  strings present in both (under the mode) stay in source. The modes
+     *  must agree (else std::invalid_argument, nothing changed). Linear in
+     *  both sizes (in ascending C inserts). */
+    void merge(basic_string_set &source) {
+        exige_mismo_modo(source);
+        if (&source == this) return;
+        container_type quedan;
+        container_type todos = detail::funde_unicos(copia_propias(), source.copia_propias(), orden(), &quedan);
+        pon(todos);
+        source.pon(quedan);
+    }
+    /** The same for a set about to go. */
+    void merge(basic_string_set &&source) { merge(source); }
+
+    /** The strings, in order, leaving the set empty. */
+    container_type extract() {
+        container_type v = copia_propias();
+        clear();
+        return v;
+    }
+    /** Replaces the strings by ones that the caller knows are sorted and
+     *  unique under the mode (checked in debug builds). A string with a NUL
+     *  inside throws std::invalid_argument, and nothing changes. */
+    void replace(container_type cadenas) {
+        exige_almacenables(cadenas);
+        detail::exige_ordenados_unicos(cadenas, orden());
+        pon(cadenas);
+    }
 
     /** Inserts a copy of every string of other, which must all be absent
      *  here, with the same case mode: otherwise throws std::invalid_argument
      *  and changes nothing. other is left as it was. */
-    void merge(const basic_string_set &other) {
+    void merge_disjoint(const basic_string_set &other) {
         exige_mismo_modo(other);
         for (value_type s : other)
             if (contains(s)) throw std::invalid_argument("veldo: merge of a string that is present");
@@ -373,6 +483,17 @@ public:
         if (s == nullptr) return {};
         return value_type(reinterpret_cast<const typename Familia::unidad *>(s));
     }
+    template <class Pred>
+    size_type elimina_si(Pred &pred) {
+        container_type v = copia_propias();
+        const auto fin = std::remove_if(v.begin(), v.end(),
+                                        [&](const string_type &x) { return static_cast<bool>(pred(key_type(x))); });
+        const auto quitados = static_cast<size_type>(v.end() - fin);
+        if (quitados == 0) return 0;
+        v.erase(fin, v.end());
+        pon(v);
+        return quitados;
+    }
     /** @endcond */
 
 private:
@@ -411,6 +532,54 @@ private:
             const comparac_t c = Familia::compara(distingue_, get_c(i), k.c_str());
             return c == comparac_PRIMERO_MENOR || c == despues;
         });
+    }
+
+    // The order of owned strings, which are NUL-terminated: no copy.
+    auto orden() const {
+        return [distingue = distingue_](const string_type &a, const string_type &b) {
+            return Familia::compara(distingue, reinterpret_cast<const unidad_c *>(a.c_str()),
+                                    reinterpret_cast<const unidad_c *>(b.c_str())) == comparac_PRIMERO_MENOR;
+        };
+    }
+    static void exige_almacenables(const container_type &v) {
+        for (const string_type &x : v)
+            if (x.find(typename Familia::unidad{}) != string_type::npos)
+                throw std::invalid_argument("veldo: a string with a NUL inside cannot be stored");
+    }
+    template <class It>
+    static container_type propias(It first, It last) {
+        container_type v;
+        for (; first != last; ++first) {
+            const key_arg k(*first);
+            v.emplace_back(reinterpret_cast<const typename Familia::unidad *>(k.c_str()));
+            if (!k.almacenable()) throw std::invalid_argument("veldo: a string with a NUL inside cannot be stored");
+        }
+        return v;
+    }
+    container_type copia_propias() const {
+        container_type v;
+        v.reserve(size());
+        for (value_type x : *this) v.emplace_back(x);
+        return v;
+    }
+    // The set becomes the strings of v, which are sorted and unique under
+    // the mode: a new handle, filled in order, then taken, so that a
+    // failure leaves the set as it was.
+    void pon(const container_type &v) {
+        detail::a_u32(v.size());
+        basic_string_set nuevo(modo());
+        for (const string_type &x : v) Familia::inserta(nuevo.h_.get(), reinterpret_cast<const unidad_c *>(x.c_str()));
+        this->swap(nuevo);
+    }
+    void inserta_todos(container_type v, bool ordenados) {
+        exige_almacenables(v);
+        if (ordenados)
+            detail::exige_ordenados_unicos(v, orden());
+        else
+            detail::ordena_unicos(v, orden());
+        if (v.empty()) return;
+        if (!this->empty()) v = detail::funde_unicos(copia_propias(), std::move(v), orden());
+        pon(v);
     }
 
     bool distingue_ = true;
