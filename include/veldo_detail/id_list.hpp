@@ -11,9 +11,8 @@
 #include <apunorid.h>
 
 #include <algorithm>
-#include <istream>
+#include <iosfwd>
 #include <memory>
-#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -157,12 +156,12 @@ public:
      *  stream_error. The list is never changed. */
     template <class Serializer>
     void save(std::ostream &o, Serializer serializer) const {
-        detail::flujo_salida f{&o, nullptr, &serializer};
+        detail::flujo_salida<std::ostream> f{&o, nullptr, &serializer};
         const id_list vacio;
         const id_list &fuente = h_.get() != nullptr ? *this : vacio;
         fuente.llama([&] {
-            apunorid_nousar_graba(fuente.h_.get(), &f, &graba_elemento<Serializer>, &detail::graba_u8,
-                                  &detail::graba_u32, &detail::graba_arr_u32);
+            apunorid_nousar_graba(fuente.h_.get(), &f, &graba_elemento<Serializer>, &detail::graba_u8<std::ostream>,
+                                  &detail::graba_u32<std::ostream>, &detail::graba_arr_u32<std::ostream>);
             return 0;
         });
         f.termina();
@@ -223,7 +222,7 @@ private:
     }
     template <class Serializer>
     static void graba_elemento(const void *e, void *flujo) {
-        auto *f = static_cast<detail::flujo_salida *>(flujo);
+        auto *f = static_cast<detail::flujo_salida<std::ostream> *>(flujo);
         const auto *s = static_cast<const Serializer *>(f->extra);
         f->haz([&](std::ostream &o) { (*s)(o, *static_cast<const T *>(e)); });
     }

@@ -11,8 +11,7 @@
 #include <auloorid.h>
 
 #include <initializer_list>
-#include <istream>
-#include <ostream>
+#include <iosfwd>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -59,7 +58,10 @@ struct familia_orid<uint32_t> {
         return true;
     }
     static bool iguales(const auloorid_t *a, const auloorid_t *b) { return auloorid_iguales(a, b) != FALSO; }
-    static void graba(const auloorid_t *h, void *f) { auloorid_graba(h, f, &graba_u8, &graba_arr_u32); }
+    template <class O>
+    static void graba(const auloorid_t *h, void *f) {
+        auloorid_graba(h, f, &graba_u8<O>, &graba_arr_u32<O>);
+    }
     static auloorid_t *lee(void *f) { return auloorid_lee(f, &lee_u8_de, &lee_arr_u32_de); }
     static void escribe_c(const auloorid_t *h, void *ctx, const char *nombre, booleano_t es_static) {
         auloorid_escribe_c(h, ctx, nombre, es_static, &sumidero::linea, &sumidero::sin_salto);
@@ -67,11 +69,10 @@ struct familia_orid<uint32_t> {
     static void escribe_h(void *ctx, const char *nombre) {
         auloorid_escribe_h(ctx, nombre, &sumidero::linea, &sumidero::sin_salto);
     }
-    static void escribe_valores(std::ostream &o, const std::vector<uint32_t> &v) {
-        escribe_u32(o, static_cast<uint32_t>(v.size()));
-        for (uint32_t x : v) escribe_u32(o, x);
+    template <class I>
+    static void lee_valores(I &i, flujo_leido &l) {
+        l.arr_u32.push_back(lee_lista_u32(i));
     }
-    static void lee_valores(std::istream &i, flujo_leido &l) { l.arr_u32.push_back(lee_lista_u32(i)); }
     static std::size_t num_valores(const flujo_leido &l) { return l.arr_u32.back().size(); }
 };
 
@@ -104,7 +105,10 @@ struct familia_orid<double> {
                 return false;
         return true;
     }
-    static void graba(const adouorid_t *h, void *f) { adouorid_graba(h, f, &graba_u8, &graba_arr_u32, &graba_arr_double); }
+    template <class O>
+    static void graba(const adouorid_t *h, void *f) {
+        adouorid_graba(h, f, &graba_u8<O>, &graba_arr_u32<O>, &graba_arr_double<O>);
+    }
     static adouorid_t *lee(void *f) { return adouorid_lee(f, &lee_u8_de, &lee_arr_u32_de, &lee_arr_double_de); }
     static void escribe_c(const adouorid_t *h, void *ctx, const char *nombre, booleano_t es_static) {
         adouorid_escribe_c(h, ctx, nombre, es_static, &sumidero::linea, &sumidero::sin_salto);
@@ -112,7 +116,8 @@ struct familia_orid<double> {
     static void escribe_h(void *ctx, const char *nombre) {
         adouorid_escribe_h(ctx, nombre, &sumidero::linea, &sumidero::sin_salto);
     }
-    static void lee_valores(std::istream &i, flujo_leido &l) {
+    template <class I>
+    static void lee_valores(I &i, flujo_leido &l) {
         const uint32_t n = lee_u32(i);
         l.dobles.reserve(std::min<uint32_t>(n, 1u << 16));
         for (uint32_t k = 0; k < n; ++k) l.dobles.push_back(de_bits(lee_u64(i)));
@@ -394,11 +399,11 @@ public:
      *  doubles' bit patterns little-endian). A failed stream throws
      *  stream_error. */
     void save(std::ostream &o) const {
-        detail::flujo_salida f{&o, nullptr, nullptr};
+        detail::flujo_salida<std::ostream> f{&o, nullptr, nullptr};
         const id_map vacio;
         const id_map &fuente = h_.get() != nullptr ? *this : vacio;
         fuente.llama([&] {
-            familia::graba(fuente.h_.get(), &f);
+            familia::template graba<std::ostream>(fuente.h_.get(), &f);
             return 0;
         });
         f.termina();
