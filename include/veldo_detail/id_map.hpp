@@ -6,6 +6,7 @@
 
 #include "comun.hpp"
 #include "flujos.hpp"
+#include "masivo.hpp"
 
 #include <adouorid.h>
 #include <auloorid.h>
@@ -142,15 +143,21 @@ struct familia_orid<double> {
 template <class V>
 class id_map : public detail::contenedor<id_map<V>, typename detail::familia_orid_de<V>::asa_c,
                                           &detail::familia_orid_de<V>::destruye, std::pair<const uint32_t, V>,
-                                          std::pair<const uint32_t, V>> {
+                                          std::pair<const uint32_t, V>>,
+               public detail::masivo<id_map<V>, detail::iterador<id_map<V>, std::pair<const uint32_t, V>,
+                                                                 std::pair<const uint32_t, V>>> {
     static_assert(detail::orid_soportado<V>, "id_map holds uint32_t or double");
     using familia = detail::familia_orid_de<V>;
     using asa_c = typename familia::asa_c;
     using base_ = detail::contenedor<id_map, asa_c, &familia::destruye, std::pair<const uint32_t, V>,
                                      std::pair<const uint32_t, V>>;
     using base_::h_;
+    using masivo_ = detail::masivo<id_map, typename base_::const_iterator>;
 
 public:
+    using masivo_::erase;
+    using masivo_::insert;
+    using masivo_::merge;
     using typename base_::const_iterator;
     using typename base_::size_type;
     using typename base_::value_type;
@@ -173,11 +180,11 @@ public:
     /** A map of the ids and their values, which must be as many (else
      *  std::invalid_argument); sorted here, a repeated id keeps its first value. */
     id_map(std::vector<uint32_t> keys, std::vector<V> values) : id_map() {
-        inserta_todos(pares(std::move(keys), std::move(values)), false);
+        this->inserta_todos(pares(std::move(keys), std::move(values)), false);
     }
     /** The same for ids that the caller knows are ascending and unique. */
     id_map(sorted_unique_t, std::vector<uint32_t> keys, std::vector<V> values) : id_map() {
-        inserta_todos(pares(std::move(keys), std::move(values)), true);
+        this->inserta_todos(pares(std::move(keys), std::move(values)), true);
     }
     /** A map of the given pairs (a repeated id keeps its first value). */
     id_map(std::initializer_list<value_type> pares) : id_map() { insert(pares.begin(), pares.end()); }
@@ -260,36 +267,13 @@ public:
     }
     /** insert(par); the hint is not needed. */
     const_iterator insert(const_iterator, const value_type &par) { return insert(par).first; }
-    /** Inserts each pair of [first, last) whose id is absent (a repeated id
-     *  keeps its first value): sorted and merged with the map, in O(n log n)
-     *  C calls. */
-    template <class It, detail::si_iterador<It> = 0>
-    void insert(It first, It last) {
-        inserta_todos(pares(first, last), false);
-    }
-    /** The same for pairs whose ids the caller knows are ascending and unique. */
-    template <class It, detail::si_iterador<It> = 0>
-    void insert(sorted_unique_t, It first, It last) {
-        inserta_todos(pares(first, last), true);
-    }
-    /** Inserts each pair of the list whose id is absent. */
+    /** Inserts each pair of the list whose id is absent (a repeated id
+     *  keeps its first value, as for every range). */
     void insert(std::initializer_list<value_type> pares) { insert(pares.begin(), pares.end()); }
-#if __cplusplus >= 202002L
-    /** Inserts each pair of the range whose id is absent. */
-    template <class Rango>
-    void insert_range(Rango &&rango) {
-        insert(std::ranges::begin(rango), std::ranges::end(rango));
-    }
-#endif
     /** Makes a pair of the arguments and inserts it when its id is absent. */
     template <class... A>
     std::pair<const_iterator, bool> emplace(A &&...args) {
         return insert(value_type(std::forward<A>(args)...));
-    }
-    /** emplace; the hint is not needed. */
-    template <class... A>
-    const_iterator emplace_hint(const_iterator, A &&...args) {
-        return emplace(std::forward<A>(args)...).first;
     }
     /** Inserts the id with a value made of the arguments when the id is
      *  absent; a present id keeps its value (and the arguments are not used). */
@@ -335,33 +319,10 @@ public:
         llama_propio([&](asa_c *h) { familia::borra_id(h, id); });
         return {this, it.posicion()};
     }
-    /** Removes the pairs of [first, last); returns the iterator that
-     *  follows them. One rebuild: O(n log n) C calls. */
-    const_iterator erase(const_iterator first, const_iterator last) {
-        const uint32_t p = first.posicion(), q = std::min(last.posicion(), static_cast<uint32_t>(size()));
-        if (p >= q) return {this, p};
-        std::vector<par_t> v = copia_pares();
-        v.erase(v.begin() + p, v.begin() + q);
-        pon(v);
-        return {this, p};
-    }
     /** Removes every pair. */
     void clear() noexcept {
         if (h_.get() != nullptr) familia::vacia(h_.get());
     }
-
-    /** Moves into this map each pair of source whose id is absent here; the
-     *  pairs of ids present in both stay in source. Linear in both sizes
-     *  (in ascending C inserts). */
-    void merge(id_map &source) {
-        if (&source == this) return;
-        std::vector<par_t> quedan;
-        std::vector<par_t> todos = detail::funde_unicos(copia_pares(), source.copia_pares(), orden, &quedan);
-        pon(todos);
-        source.pon(quedan);
-    }
-    /** The same for a map about to go. */
-    void merge(id_map &&source) { merge(source); }
 
     /** The ids and values, leaving the map empty. */
     containers extract() {
@@ -380,8 +341,8 @@ public:
      *  as many (else std::invalid_argument, nothing changed). */
     void replace(std::vector<uint32_t> keys, std::vector<V> values) {
         std::vector<par_t> v = pares(std::move(keys), std::move(values));
-        detail::exige_ordenados_unicos(v, orden);
-        pon(v);
+        detail::exige_ordenados_unicos(v, [this](const par_t &a, const par_t &b) { return orden_propios(a, b); });
+        pon(std::move(v));
     }
 
     /** Whether both hold the same ids with equal values (== on the values,
@@ -457,30 +418,21 @@ public:
         if (h_.get() == nullptr) return {0, V{}};
         return llama([&] { return value_type(familia::id(h_.get(), pos), familia::valor_en(h_.get(), pos)); });
     }
-    template <class Pred>
-    size_type elimina_si(Pred &pred) {
-        std::vector<par_t> v = copia_pares();
-        const auto fin = std::remove_if(v.begin(), v.end(),
-                                        [&](const par_t &x) { return static_cast<bool>(pred(value_type(x))); });
-        const auto quitados = static_cast<size_type>(v.end() - fin);
-        if (quitados == 0) return 0;
-        v.erase(fin, v.end());
-        pon(v);
-        return quitados;
-    }
     /** @endcond */
 
 private:
     using base_::llama;
     using base_::llama_propio;
     friend base_;
+    friend masivo_;
     static asa_c *nueva() { return familia::crea(); }
 
     // The pairs on their way in or out of the library.
     using par_t = std::pair<uint32_t, V>;
-    static bool orden(const par_t &a, const par_t &b) { return a.first < b.first; }
+    using propios_t = std::vector<par_t>;
+    bool orden_propios(const par_t &a, const par_t &b) const { return a.first < b.first; }
     template <class It>
-    static std::vector<par_t> pares(It first, It last) {
+    static std::vector<par_t> propios(It first, It last) {
         std::vector<par_t> v;
         for (; first != last; ++first) {
             const value_type x(*first);
@@ -495,7 +447,7 @@ private:
         for (std::size_t i = 0; i < keys.size(); ++i) v.emplace_back(keys[i], values[i]);
         return v;
     }
-    std::vector<par_t> copia_pares() const {
+    std::vector<par_t> saca() const {
         std::vector<par_t> v;
         v.reserve(size());
         for (const auto &[id, x] : *this) v.emplace_back(id, x);
@@ -504,21 +456,13 @@ private:
     // The map becomes the pairs of v, whose ids are ascending and unique: a
     // new handle, filled in order, then taken, so that a failure leaves the
     // map as it was.
-    void pon(const std::vector<par_t> &v) {
+    void pon(std::vector<par_t> &&v) {
         detail::a_u32(v.size());
         id_map nuevo;
         for (const par_t &x : v) familia::inserta(nuevo.h_.get(), x.first, x.second);
         this->swap(nuevo);
     }
-    void inserta_todos(std::vector<par_t> v, bool ordenados) {
-        if (ordenados)
-            detail::exige_ordenados_unicos(v, orden);
-        else
-            detail::ordena_unicos(v, orden);
-        if (v.empty()) return;
-        if (!this->empty()) v = detail::funde_unicos(copia_pares(), std::move(v), orden);
-        pon(v);
-    }
+
     // The id's position, or size() when absent.
     uint32_t posicion(uint32_t id) const {
         ULong pos = detail::kNinguna;

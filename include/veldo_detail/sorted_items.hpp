@@ -6,6 +6,7 @@
 
 #include "comun.hpp"
 #include "elementos.hpp"
+#include "masivo.hpp"
 
 #include <apunorde.h>
 
@@ -44,13 +45,18 @@ namespace veldo {
 template <class T, class Compare = std::less<>>
 class sorted_items
     : public detail::contenedor<sorted_items<T, Compare>, apunorde_t, apunorde_nousar_destruye, T, const T &>,
-      public detail::indexado<sorted_items<T, Compare>, const T &> {
+      public detail::indexado<sorted_items<T, Compare>, const T &>,
+      public detail::masivo<sorted_items<T, Compare>, detail::iterador<sorted_items<T, Compare>, T, const T &>> {
     static_assert(std::is_empty_v<Compare> && std::is_default_constructible_v<Compare>,
                   "sorted_items needs an empty, default-constructible Compare");
     using base_ = detail::contenedor<sorted_items, apunorde_t, apunorde_nousar_destruye, T, const T &>;
     using base_::h_;
+    using masivo_ = detail::masivo<sorted_items, typename base_::const_iterator>;
 
 public:
+    using masivo_::erase;
+    using masivo_::insert;
+    using masivo_::merge;
     using typename base_::const_iterator;
     using typename base_::size_type;
     using key_type = T;                   ///< The items.
@@ -61,10 +67,12 @@ public:
     /** An empty array. */
     sorted_items() : base_(nueva()) {}
     /** An array of the items, sorted here (repeats kept once, the first). */
-    explicit sorted_items(container_type items) : sorted_items() { inserta_todos(propios(std::move(items)), false); }
+    explicit sorted_items(container_type items) : sorted_items() {
+        this->inserta_todos(propios(std::move(items)), false);
+    }
     /** An array of items that the caller knows are sorted and unique. */
     sorted_items(sorted_unique_t, container_type items) : sorted_items() {
-        inserta_todos(propios(std::move(items)), true);
+        this->inserta_todos(propios(std::move(items)), true);
     }
     /** An array of copies of the given items (repeats kept once, the first). */
     sorted_items(std::initializer_list<T> items) : sorted_items() { insert(items.begin(), items.end()); }
@@ -185,36 +193,13 @@ public:
     const_iterator insert(const_iterator, const T &item) { return insert(item).first; }
     /** insert(std::move(item)); the hint is not needed. */
     const_iterator insert(const_iterator, T &&item) { return insert(std::move(item)).first; }
-    /** Inserts copies of the items of [first, last) that are absent: the
-     *  copies are made first (what T throws then changes nothing), sorted
-     *  and merged with the array, in O(n log n) C calls. */
-    template <class It, detail::si_iterador<It> = 0>
-    void insert(It first, It last) {
-        inserta_todos(propios(first, last), false);
-    }
-    /** The same for items that the caller knows are sorted and unique. */
-    template <class It, detail::si_iterador<It> = 0>
-    void insert(sorted_unique_t, It first, It last) {
-        inserta_todos(propios(first, last), true);
-    }
-    /** Inserts copies of the items of the list that are absent. */
+    /** Inserts copies of the items of the list that are absent (the copies
+     *  are made first, as for every range: what T throws changes nothing). */
     void insert(std::initializer_list<T> items) { insert(items.begin(), items.end()); }
-#if __cplusplus >= 202002L
-    /** Inserts copies of the items of the range that are absent. */
-    template <class Rango>
-    void insert_range(Rango &&rango) {
-        insert(std::ranges::begin(rango), std::ranges::end(rango));
-    }
-#endif
     /** Makes a T of the arguments and inserts it when absent. */
     template <class... A>
     std::pair<const_iterator, bool> emplace(A &&...args) {
         return insert(T(std::forward<A>(args)...));
-    }
-    /** emplace; the hint is not needed. */
-    template <class... A>
-    const_iterator emplace_hint(const_iterator, A &&...args) {
-        return emplace(std::forward<A>(args)...).first;
     }
 
     /** Removes and frees the item equal to the key; returns how many (0 or 1). */
@@ -229,35 +214,14 @@ public:
         borra(it.posicion());
         return {this, it.posicion()};
     }
-    /** Removes and frees the items of [first, last); returns the iterator
-     *  that follows them. One rebuild: O(n log n) C calls, no T copied. */
-    const_iterator erase(const_iterator first, const_iterator last) {
-        const uint32_t p = first.posicion(), q = std::min(last.posicion(), static_cast<uint32_t>(size()));
-        if (p >= q) return {this, p};
-        propios_t v = saca();
-        v.erase(v.begin() + p, v.begin() + q);
-        pon(std::move(v));
-        return {this, p};
-    }
     /** Removes and frees every item. */
     void clear() noexcept {
         if (h_.get() != nullptr) apunorde_nousar_vacia(h_.get());
     }
 
-    /** Moves into this array each item of source that is absent here (no T
-     *  is copied or moved: the items change hands); the items present in
-     *  both stay in source. Linear in both sizes (in ascending C inserts). */
-    void merge(sorted_items &source) {
-        if (&source == this) return;
-        propios_t quedan;
-        propios_t todos = detail::funde_unicos(saca(), source.saca(), orden_propios, &quedan);
-        pon(std::move(todos));
-        source.pon(std::move(quedan));
-    }
-    /** The same for an array about to go. */
-    void merge(sorted_items &&source) { merge(source); }
-
-    /** The items, in order, moved out, leaving the array empty. */
+    /** The items, in order, moved out, leaving the array empty. (The bulk
+     *  members, merge and erase_if hand the items over from one handle to
+     *  the next: no T is copied or moved.) */
     container_type extract() {
         container_type v;
         v.reserve(size());
@@ -268,7 +232,7 @@ public:
      *  unique (checked in debug builds). */
     void replace(container_type items) {
         propios_t v = propios(std::move(items));
-        detail::exige_ordenados_unicos(v, orden_propios);
+        detail::exige_ordenados_unicos(v, [this](const auto &a, const auto &b) { return orden_propios(a, b); });
         pon(std::move(v));
     }
 
@@ -285,20 +249,6 @@ public:
         const void *e = h_.get() == nullptr ? nullptr : llama([&] { return apunorde_nousar_get(h_.get(), pos); });
         if (e == nullptr) throw std::out_of_range("veldo::sorted_items: no item at that position");
         return *static_cast<const T *>(e);
-    }
-    template <class Pred>
-    size_type elimina_si(Pred &pred) {
-        // pred sees every item before anything changes.
-        std::vector<bool> quita;
-        quita.reserve(size());
-        for (const T &x : *this) quita.push_back(static_cast<bool>(pred(x)));
-        const auto quitados = static_cast<size_type>(std::count(quita.begin(), quita.end(), true));
-        if (quitados == 0) return 0;
-        propios_t v = saca();
-        std::size_t i = 0;
-        v.erase(std::remove_if(v.begin(), v.end(), [&](const std::unique_ptr<T> &) { return quita[i++]; }), v.end());
-        pon(std::move(v));
-        return quitados;
     }
     /** @endcond */
 
@@ -326,6 +276,7 @@ private:
     using base_::llama;
     using base_::llama_propio;
     friend base_;
+    friend masivo_;
     void borra(uint32_t p) {
         llama_propio([&](apunorde_t *h) { apunorde_nousar_borra(h, p); });
     }
@@ -367,7 +318,7 @@ private:
 
     // Items owned by the layer on their way in or out of the library.
     using propios_t = std::vector<std::unique_ptr<T>>;
-    static bool orden_propios(const std::unique_ptr<T> &a, const std::unique_ptr<T> &b) { return Compare{}(*a, *b); }
+    bool orden_propios(const std::unique_ptr<T> &a, const std::unique_ptr<T> &b) const { return Compare{}(*a, *b); }
     template <class It>
     static propios_t propios(It first, It last) {
         propios_t v;
@@ -398,15 +349,6 @@ private:
         ULong pos;
         for (std::unique_ptr<T> &p : v) apunorde_nousar_inserta_original(nuevo.h_.get(), p.release(), &pos);
         this->swap(nuevo);
-    }
-    void inserta_todos(propios_t v, bool ordenados) {
-        if (ordenados)
-            detail::exige_ordenados_unicos(v, orden_propios);
-        else
-            detail::ordena_unicos(v, orden_propios);
-        if (v.empty()) return;
-        if (!this->empty()) v = detail::funde_unicos(saca(), std::move(v), orden_propios);
-        pon(std::move(v));
     }
 
     template <class Nuevo>

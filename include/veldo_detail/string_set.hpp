@@ -5,6 +5,7 @@
 #define VELDO_DETAIL_STRING_SET_HPP
 
 #include "comun.hpp"
+#include "masivo.hpp"
 
 #include <acadorde.h>
 #include <acadordeu.h>
@@ -173,14 +174,20 @@ template <class Familia>
 class basic_string_set
     : public detail::contenedor<basic_string_set<Familia>, typename Familia::asa_c, &Familia::destruye,
                                 typename Familia::vista, typename Familia::vista>,
-      public detail::indexado<basic_string_set<Familia>, typename Familia::vista> {
+      public detail::indexado<basic_string_set<Familia>, typename Familia::vista>,
+      public detail::masivo<basic_string_set<Familia>, detail::iterador<basic_string_set<Familia>, typename Familia::vista,
+                                                                       typename Familia::vista>> {
     using asa_c = typename Familia::asa_c;
     using unidad_c = typename Familia::unidad_c;
     using base_ = detail::contenedor<basic_string_set, asa_c, &Familia::destruye, typename Familia::vista,
                                      typename Familia::vista>;
     using base_::h_;
+    using masivo_ = detail::masivo<basic_string_set, typename base_::const_iterator>;
 
 public:
+    using masivo_::erase;
+    using masivo_::insert;
+    using masivo_::merge;
     using typename base_::const_iterator;
     using typename base_::size_type;
     using typename base_::value_type;
@@ -213,12 +220,14 @@ public:
     /** A set of the strings, sorted here (repeats under the case mode kept
      *  once, the first). A string with a NUL inside throws std::invalid_argument. */
     explicit basic_string_set(container_type cadenas, case_mode modo = case_sensitive) : basic_string_set(modo) {
-        inserta_todos(std::move(cadenas), false);
+        exige_almacenables(cadenas);
+        this->inserta_todos(std::move(cadenas), false);
     }
     /** A set of strings that the caller knows are sorted and unique under the mode. */
     basic_string_set(sorted_unique_t, container_type cadenas, case_mode modo = case_sensitive)
         : basic_string_set(modo) {
-        inserta_todos(std::move(cadenas), true);
+        exige_almacenables(cadenas);
+        this->inserta_todos(std::move(cadenas), true);
     }
     /** A set of the given strings (repeats under the case mode kept once, the first). */
     basic_string_set(std::initializer_list<key_type> cadenas, case_mode modo = case_sensitive)
@@ -324,36 +333,14 @@ public:
     }
     /** insert(k); the hint is not needed. */
     const_iterator insert(const_iterator, const key_arg &k) { return insert(k).first; }
-    /** Inserts each string of [first, last) that is absent: sorted and
-     *  merged with the set, O(n log n) C calls in all. A string with a NUL
-     *  inside throws std::invalid_argument, and nothing is inserted. */
-    template <class It, detail::si_iterador<It> = 0>
-    void insert(It first, It last) {
-        inserta_todos(propias(first, last), false);
-    }
-    /** The same for strings that the caller knows are sorted and unique under the mode. */
-    template <class It, detail::si_iterador<It> = 0>
-    void insert(sorted_unique_t, It first, It last) {
-        inserta_todos(propias(first, last), true);
-    }
-    /** Inserts each string of the list that is absent. */
+    /** Inserts each string of the list that is absent (a string with a NUL
+     *  inside throws std::invalid_argument, and nothing is inserted, as for
+     *  insert(first, last)). */
     void insert(std::initializer_list<key_type> cadenas) { insert(cadenas.begin(), cadenas.end()); }
-#if __cplusplus >= 202002L
-    /** Inserts each string of the range that is absent. */
-    template <class Rango>
-    void insert_range(Rango &&rango) {
-        insert(std::ranges::begin(rango), std::ranges::end(rango));
-    }
-#endif
     /** Makes a string of the arguments and inserts it when absent. */
     template <class... A>
     std::pair<const_iterator, bool> emplace(A &&...args) {
         return insert(string_type(std::forward<A>(args)...));
-    }
-    /** emplace; the hint is not needed. */
-    template <class... A>
-    const_iterator emplace_hint(const_iterator, A &&...args) {
-        return emplace(std::forward<A>(args)...).first;
     }
 
     /** Removes the string when present; returns how many were removed (0 or 1). */
@@ -368,39 +355,16 @@ public:
         borra(it.posicion());
         return {this, it.posicion()};
     }
-    /** Removes the strings of [first, last); returns the iterator that
-     *  follows them. One rebuild: O(n log n) C calls. */
-    const_iterator erase(const_iterator first, const_iterator last) {
-        const uint32_t p = first.posicion(), q = std::min(last.posicion(), static_cast<uint32_t>(size()));
-        if (p >= q) return {this, p};
-        container_type v = copia_propias();
-        v.erase(v.begin() + p, v.begin() + q);
-        pon(v);
-        return {this, p};
-    }
     /** Removes every string; the mode stays. */
     void clear() noexcept {
         if (h_.get() != nullptr) Familia::vacia(h_.get());
     }
 
-    /** Moves into this set each string of source that is absent here; the
-     *  strings present in both (under the mode) stay in source. The modes
-     *  must agree (else std::invalid_argument, nothing changed). Linear in
-     *  both sizes (in ascending C inserts). */
-    void merge(basic_string_set &source) {
-        exige_mismo_modo(source);
-        if (&source == this) return;
-        container_type quedan;
-        container_type todos = detail::funde_unicos(copia_propias(), source.copia_propias(), orden(), &quedan);
-        pon(todos);
-        source.pon(quedan);
-    }
-    /** The same for a set about to go. */
-    void merge(basic_string_set &&source) { merge(source); }
-
-    /** The strings, in order, leaving the set empty. */
+    /** The strings, in order, leaving the set empty. (merge(source), the
+     *  standard's, asks that the case modes agree: else it throws
+     *  std::invalid_argument and changes nothing.) */
     container_type extract() {
-        container_type v = copia_propias();
+        container_type v = saca();
         clear();
         return v;
     }
@@ -409,8 +373,10 @@ public:
      *  inside throws std::invalid_argument, and nothing changes. */
     void replace(container_type cadenas) {
         exige_almacenables(cadenas);
-        detail::exige_ordenados_unicos(cadenas, orden());
-        pon(cadenas);
+        detail::exige_ordenados_unicos(cadenas, [this](const string_type &a, const string_type &b) {
+            return orden_propios(a, b);
+        });
+        pon(std::move(cadenas));
     }
 
     /** Inserts a copy of every string of other, which must all be absent
@@ -483,29 +449,20 @@ public:
         if (s == nullptr) return {};
         return value_type(reinterpret_cast<const typename Familia::unidad *>(s));
     }
-    template <class Pred>
-    size_type elimina_si(Pred &pred) {
-        container_type v = copia_propias();
-        const auto fin = std::remove_if(v.begin(), v.end(),
-                                        [&](const string_type &x) { return static_cast<bool>(pred(key_type(x))); });
-        const auto quitados = static_cast<size_type>(v.end() - fin);
-        if (quitados == 0) return 0;
-        v.erase(fin, v.end());
-        pon(v);
-        return quitados;
-    }
     /** @endcond */
 
 private:
     using base_::llama;
     using base_::llama_propio;
     friend base_;
+    friend masivo_;
     asa_c *nueva() const { return Familia::crea(distingue_ ? CIERTO : FALSO); }
     case_mode modo() const { return mode(); }
     const unidad_c *get_c(uint32_t pos) const { return Familia::get(h_.get(), pos); }
     void exige_mismo_modo(const basic_string_set &o) const {
         if (o.distingue_ != distingue_) throw std::invalid_argument("veldo: merge of sets of different case modes");
     }
+    void exige_mezclable(const basic_string_set &o) const { exige_mismo_modo(o); }
     void borra(uint32_t p) {
         llama_propio([&](asa_c *h) { Familia::borra(h, p); });
     }
@@ -534,12 +491,12 @@ private:
         });
     }
 
-    // The order of owned strings, which are NUL-terminated: no copy.
-    auto orden() const {
-        return [distingue = distingue_](const string_type &a, const string_type &b) {
-            return Familia::compara(distingue, reinterpret_cast<const unidad_c *>(a.c_str()),
-                                    reinterpret_cast<const unidad_c *>(b.c_str())) == comparac_PRIMERO_MENOR;
-        };
+    // What the bulk members work on: owned strings, NUL-terminated, so
+    // that the order compares them without a copy.
+    using propios_t = container_type;
+    bool orden_propios(const string_type &a, const string_type &b) const {
+        return Familia::compara(distingue_, reinterpret_cast<const unidad_c *>(a.c_str()),
+                                reinterpret_cast<const unidad_c *>(b.c_str())) == comparac_PRIMERO_MENOR;
     }
     static void exige_almacenables(const container_type &v) {
         for (const string_type &x : v)
@@ -547,7 +504,7 @@ private:
                 throw std::invalid_argument("veldo: a string with a NUL inside cannot be stored");
     }
     template <class It>
-    static container_type propias(It first, It last) {
+    static container_type propios(It first, It last) {
         container_type v;
         for (; first != last; ++first) {
             const key_arg k(*first);
@@ -556,7 +513,7 @@ private:
         }
         return v;
     }
-    container_type copia_propias() const {
+    container_type saca() const {
         container_type v;
         v.reserve(size());
         for (value_type x : *this) v.emplace_back(x);
@@ -565,21 +522,11 @@ private:
     // The set becomes the strings of v, which are sorted and unique under
     // the mode: a new handle, filled in order, then taken, so that a
     // failure leaves the set as it was.
-    void pon(const container_type &v) {
+    void pon(container_type &&v) {
         detail::a_u32(v.size());
         basic_string_set nuevo(modo());
         for (const string_type &x : v) Familia::inserta(nuevo.h_.get(), reinterpret_cast<const unidad_c *>(x.c_str()));
         this->swap(nuevo);
-    }
-    void inserta_todos(container_type v, bool ordenados) {
-        exige_almacenables(v);
-        if (ordenados)
-            detail::exige_ordenados_unicos(v, orden());
-        else
-            detail::ordena_unicos(v, orden());
-        if (v.empty()) return;
-        if (!this->empty()) v = detail::funde_unicos(copia_propias(), std::move(v), orden());
-        pon(v);
     }
 
     bool distingue_ = true;

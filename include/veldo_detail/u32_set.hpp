@@ -5,6 +5,7 @@
 #define VELDO_DETAIL_U32_SET_HPP
 
 #include "comun.hpp"
+#include "masivo.hpp"
 
 #include <aulonord.h>
 
@@ -32,10 +33,17 @@ namespace veldo {
  * position at or above size() gives 0, after the C call's report.
  */
 class u32_set : public detail::contenedor<u32_set, aulonord_t, aulonord_destruye, uint32_t, uint32_t>,
-                public detail::indexado<u32_set, uint32_t> {
+                public detail::indexado<u32_set, uint32_t>,
+                public detail::masivo<u32_set, detail::iterador<u32_set, uint32_t, uint32_t>> {
     using base_ = detail::contenedor<u32_set, aulonord_t, aulonord_destruye, uint32_t, uint32_t>;
+    using masivo_ = detail::masivo<u32_set, detail::iterador<u32_set, uint32_t, uint32_t>>;
 
 public:
+    using base_::const_iterator;
+    using base_::size_type;
+    using masivo_::erase;
+    using masivo_::insert;
+    using masivo_::merge;
     using key_type = uint32_t;                     ///< The numbers.
     using key_compare = std::less<uint32_t>;       ///< Ascending.
     using value_compare = std::less<uint32_t>;     ///< Ascending.
@@ -137,17 +145,6 @@ public:
     }
     /** insert(v); the hint is not needed. */
     const_iterator insert(const_iterator, uint32_t v) { return insert(v).first; }
-    /** Inserts each number of [first, last) that is absent: sorted and
-     *  merged with the set, O(n log n) C calls in all. */
-    template <class It, detail::si_iterador<It> = 0>
-    void insert(It first, It last) {
-        inserta_todos(container_type(first, last), false);
-    }
-    /** The same for numbers that the caller knows are ascending and unique. */
-    template <class It, detail::si_iterador<It> = 0>
-    void insert(sorted_unique_t, It first, It last) {
-        inserta_todos(container_type(first, last), true);
-    }
     /** Inserts each number of the list that is absent; a number outside 0
      *  to 2^32 - 1 throws std::out_of_range, and nothing is inserted. */
     template <class I, class = std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>>
@@ -157,22 +154,10 @@ public:
         for (I x : valores) v.push_back(detail::sin_perdida<uint32_t>(x));
         inserta_todos(std::move(v), false);
     }
-#if __cplusplus >= 202002L
-    /** Inserts each number of the range that is absent. */
-    template <class Rango>
-    void insert_range(Rango &&rango) {
-        insert(std::ranges::begin(rango), std::ranges::end(rango));
-    }
-#endif
     /** Makes a number of the arguments and inserts it when absent. */
     template <class... A>
     std::pair<const_iterator, bool> emplace(A &&...args) {
         return insert(uint32_t(std::forward<A>(args)...));
-    }
-    /** emplace; the hint is not needed. */
-    template <class... A>
-    const_iterator emplace_hint(const_iterator, A &&...args) {
-        return emplace(std::forward<A>(args)...).first;
     }
 
     /** Removes the number when present; returns how many were removed (0 or 1). */
@@ -188,37 +173,14 @@ public:
         llama_propio([&](aulonord_t *h) { aulonord_elimina_valor(h, v); });
         return {this, it.posicion()};
     }
-    /** Removes the numbers of [first, last); returns the iterator that
-     *  follows them. One rebuild: O(n log n) C calls. */
-    const_iterator erase(const_iterator first, const_iterator last) {
-        const uint32_t p = first.posicion(), q = std::min(last.posicion(), static_cast<uint32_t>(size()));
-        if (p >= q) return {this, p};
-        container_type v = extract_copia();
-        v.erase(v.begin() + p, v.begin() + q);
-        pon(sorted_unique, v);
-        return {this, p};
-    }
     /** Removes every number; the reference value stays. */
     void clear() noexcept {
         if (h_.get() != nullptr) aulonord_eliminar_valores(h_.get());
     }
 
-    /** Moves into this set each number of source that is absent here; the
-     *  numbers present in both stay in source. Linear in both sizes (in
-     *  ascending C inserts). */
-    void merge(u32_set &source) {
-        if (&source == this) return;
-        container_type quedan;
-        container_type todos = detail::funde_unicos(extract_copia(), source.extract_copia(), key_compare(), &quedan);
-        pon(sorted_unique, todos);
-        source.pon(sorted_unique, quedan);
-    }
-    /** The same for a set about to go. */
-    void merge(u32_set &&source) { merge(source); }
-
     /** The numbers, ascending, leaving the set empty. */
     container_type extract() {
-        container_type v = extract_copia();
+        container_type v = saca();
         clear();
         return v;
     }
@@ -226,7 +188,7 @@ public:
      *  unique (checked in debug builds); the reference value stays. */
     void replace(container_type claves) {
         detail::exige_ordenados_unicos(claves, key_compare());
-        pon(sorted_unique, claves);
+        pon(std::move(claves));
     }
 
     /** Whether both hold the same numbers (the reference values take no part). */
@@ -239,16 +201,6 @@ public:
     /** @cond VELDO_DETAIL */
     static constexpr const char *kFueraDeRango = "veldo::u32_set::at: position out of range";
     uint32_t en(uint32_t pos) const { return llama([&] { return aulonord_get_valor(h_.get(), pos); }, 0u); }
-    template <class Pred>
-    size_type elimina_si(Pred &pred) {
-        container_type v = extract_copia();
-        const auto fin = std::remove_if(v.begin(), v.end(), [&](uint32_t x) { return static_cast<bool>(pred(x)); });
-        const auto quitados = static_cast<size_type>(v.end() - fin);
-        if (quitados == 0) return 0;
-        v.erase(fin, v.end());
-        pon(sorted_unique, v);
-        return quitados;
-    }
     /** @endcond */
 
 private:
@@ -258,33 +210,33 @@ private:
     }
     static aulonord_t *nueva() { return aulonord_crea(0); }
     friend base_;
+    friend masivo_;
 
-    // The first position whose number is not below v.
+    // The first position whose number is not below v: positions below
+    // size() on the set's own handle, which no read can report.
     uint32_t cota(uint32_t v) const {
-        return detail::biseccion(static_cast<uint32_t>(size()), [&](uint32_t p) { return en(p) < v; });
+        const aulonord_t *h = h_.get();
+        if (h == nullptr) return 0;
+        return detail::biseccion(aulonord_num_valores(h), [&](uint32_t p) { return aulonord_get_valor(h, p) < v; });
     }
-    container_type extract_copia() const { return container_type(begin(), end()); }
+
+    // What the bulk members work on: the numbers themselves.
+    using propios_t = container_type;
+    bool orden_propios(uint32_t a, uint32_t b) const { return a < b; }
+    template <class It>
+    static propios_t propios(It first, It last) {
+        return propios_t(first, last);
+    }
+    propios_t saca() const { return propios_t(begin(), end()); }
     // The set becomes the ascending numbers of `fuente` (this set's
     // reference value stays): a new handle, filled in ascending order, then
     // taken, so that a failure leaves the set as it was.
     template <class Fuente>
     void pon(Fuente &&fuente) {
+        detail::a_u32(static_cast<std::size_t>(std::distance(std::begin(fuente), std::end(fuente))));
         u32_set nuevo(aulonord_crea(reference_value()));
         for (uint32_t v : fuente) aulonord_inserta_valor(nuevo.h_.get(), v);
         swap(nuevo);
-    }
-    void pon(sorted_unique_t, const container_type &v) {
-        detail::a_u32(v.size());
-        pon(v);
-    }
-    void inserta_todos(container_type v, bool ordenados) {
-        if (ordenados)
-            detail::exige_ordenados_unicos(v, key_compare());
-        else
-            detail::ordena_unicos(v, key_compare());
-        if (v.empty()) return;
-        if (!empty()) v = detail::funde_unicos(extract_copia(), std::move(v), key_compare());
-        pon(sorted_unique, v);
     }
 };
 
