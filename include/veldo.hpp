@@ -29,8 +29,9 @@
  * throws and the layer throws it again once the C call has returned.
  *
  * The save and load members take the caller's std::ostream / std::istream:
- * the code that calls them includes <ostream> / <istream> (which a caller
- * holding a stream has), and the rest of the layer needs neither.
+ * the code that calls them includes the standard headers of those streams
+ * (a caller holding a stream has them); the rest of the layer needs
+ * neither.
  *
  * Iterators are random-access const iterators over positions
  * (it - begin() is the position). Dereferencing one reads the library: the
