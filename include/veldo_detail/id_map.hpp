@@ -431,6 +431,7 @@ private:
     using par_t = std::pair<uint32_t, V>;
     using propios_t = std::vector<par_t>;
     bool orden_propios(const par_t &a, const par_t &b) const { return a.first < b.first; }
+    static value_type vista(const par_t &x) { return value_type(x); }
     template <class It>
     static std::vector<par_t> propios(It first, It last) {
         std::vector<par_t> v;

@@ -30,6 +30,7 @@ namespace detail {
  *   before anything changes;
  * - saca(): D's elements, in order (sorted_items hands its items over and
  *   is left empty);
+ * - vista(e): an element of propios_t as D's iterators read it;
  * - pon(v): D becomes the sorted, unique elements of v, built in a new
  *   handle that is then swapped in;
  * - exige_mezclable(source): what a merge asks of the source beyond its type.
@@ -89,17 +90,31 @@ public:
     void merge(D &&source) { merge(source); }
 
     /** @cond VELDO_DETAIL */
-    // veldo::erase_if: pred sees every element before anything changes.
+    // veldo::erase_if: pred sees every element, as the container reads it,
+    // before anything is removed; what it throws leaves the container as it
+    // was (sorted_items, which saca() empties, takes its items back).
     template <class Pred>
     std::size_t elimina_si(Pred &pred) {
-        std::vector<bool> quita;
-        quita.reserve(propio().size());
-        for (auto &&x : propio()) quita.push_back(static_cast<bool>(pred(x)));
-        const auto quitados = static_cast<std::size_t>(std::count(quita.begin(), quita.end(), true));
-        if (quitados == 0) return 0;
         auto v = propio().saca();
-        std::size_t i = 0;
-        v.erase(std::remove_if(v.begin(), v.end(), [&](const auto &) { return quita[i++]; }), v.end());
+        std::vector<char> quita(v.size());
+        std::size_t quitados = 0;
+        try {
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                quita[i] = static_cast<bool>(pred(D::vista(v[i])));
+                quitados += quita[i] != 0;
+            }
+        } catch (...) {
+            if (propio().empty()) propio().pon(std::move(v));
+            throw;
+        }
+        if (quitados == 0) {
+            if (propio().empty()) propio().pon(std::move(v));
+            return 0;
+        }
+        std::size_t quedan = 0;
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (quita[i] == 0 && quedan++ != i) v[quedan - 1] = std::move(v[i]);
+        v.erase(v.begin() + static_cast<std::ptrdiff_t>(quedan), v.end());
         propio().pon(std::move(v));
         return quitados;
     }

@@ -319,6 +319,7 @@ private:
     // Items owned by the layer on their way in or out of the library.
     using propios_t = std::vector<std::unique_ptr<T>>;
     bool orden_propios(const std::unique_ptr<T> &a, const std::unique_ptr<T> &b) const { return Compare{}(*a, *b); }
+    static const T &vista(const std::unique_ptr<T> &p) { return *p; }
     template <class It>
     static propios_t propios(It first, It last) {
         propios_t v;

@@ -494,6 +494,7 @@ private:
     // What the bulk members work on: owned strings, NUL-terminated, so
     // that the order compares them without a copy.
     using propios_t = container_type;
+    static key_type vista(const string_type &x) { return key_type(x); }
     bool orden_propios(const string_type &a, const string_type &b) const {
         return Familia::compara(distingue_, reinterpret_cast<const unidad_c *>(a.c_str()),
                                 reinterpret_cast<const unidad_c *>(b.c_str())) == comparac_PRIMERO_MENOR;

@@ -223,6 +223,7 @@ private:
     // What the bulk members work on: the numbers themselves.
     using propios_t = container_type;
     bool orden_propios(uint32_t a, uint32_t b) const { return a < b; }
+    static uint32_t vista(uint32_t x) { return x; }
     template <class It>
     static propios_t propios(It first, It last) {
         return propios_t(first, last);
