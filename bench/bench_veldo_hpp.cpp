@@ -575,6 +575,12 @@ void borra_si_u32(benchmark::State &estado) {
         });
 }
 
+template <class C>
+double copia_cronometrada(const C &original) {
+    C copia;
+    return cronometra([&] { copia = original; });
+}
+
 // id_list's copy against u32_set's, scaled to the same count: the ratio
 // per element.
 void copia_id_list(benchmark::State &estado) {
@@ -583,9 +589,9 @@ void copia_id_list(benchmark::State &estado) {
     for (std::size_t i = 0; i < n; ++i) lista.push_back(static_cast<uint32_t>(i));
     const veldo::u32_set conjunto(desordenados(n));
     const double escala = static_cast<double>(n) / static_cast<double>(conjunto.size());
+    // Each copy is freed after its timing: the copy alone is timed.
     pares_trabajo(
-        estado, [&] { return cronometra([&] { benchmark::DoNotOptimize(veldo::u32_set(conjunto).size()); }) * escala; },
-        [&] { return cronometra([&] { benchmark::DoNotOptimize(veldo::id_list<uint32_t>(lista).size()); }); });
+        estado, [&] { return copia_cronometrada(conjunto) * escala; }, [&] { return copia_cronometrada(lista); });
 }
 
 // What bounds id_list's copy: the family's copy call over elements that
@@ -610,7 +616,7 @@ void copia_apunorid_cota(benchmark::State &estado) {
     const veldo::u32_set conjunto(desordenados(n));
     const double escala = static_cast<double>(n) / static_cast<double>(conjunto.size());
     pares_trabajo(
-        estado, [&] { return cronometra([&] { benchmark::DoNotOptimize(veldo::u32_set(conjunto).size()); }) * escala; },
+        estado, [&] { return copia_cronometrada(conjunto) * escala; },
         [&] {
             apunorid_t *c = nullptr;
             const double t = cronometra([&] { c = apunorid_no_usar_copia(lista); });
