@@ -533,6 +533,16 @@ TEST(DiferencialSetU32, ListasDeEnterosYContenedoresDeClaves) {
     EXPECT_TRUE(de_int == de_u8);
     EXPECT_THROW(veldo::u32_set({1, -1}), std::out_of_range);
     EXPECT_THROW(veldo::u32_set({uint64_t{1} << 32}), std::out_of_range);
+#ifndef NDEBUG
+    // A broken sorted_unique promise is caught where assertions are on.
+    EXPECT_THROW(veldo::u32_set(veldo::sorted_unique, {3u, 1u}), std::invalid_argument);
+    EXPECT_THROW(veldo::u32_set(veldo::sorted_unique, {1u, 1u}), std::invalid_argument);
+#endif
+    // A string with a NUL inside stops a bulk insert before anything changes.
+    veldo::string_set cadenas{"b"};
+    const std::vector<std::string> con_nul{"a", std::string("x\0y", 3)};
+    EXPECT_THROW(cadenas.insert(con_nul.begin(), con_nul.end()), std::invalid_argument);
+    EXPECT_EQ(cadenas.size(), 1u);
     const veldo::u32_set de_vector(std::vector<uint32_t>{9, 2, 2, 7});
     EXPECT_EQ(std::vector<uint32_t>(de_vector.begin(), de_vector.end()), (std::vector<uint32_t>{2, 7, 9}));
     const std::vector<uint32_t> fuente{4, 8};

@@ -40,7 +40,8 @@ inline constexpr case_mode case_insensitive = case_mode::insensitive;
 
 /** The tag of the constructors and inserts that take input the caller
  *  knows to be sorted under the container's order and free of repeats
- *  (checked in debug builds, where a broken promise fails an assertion). */
+ *  (checked in builds without NDEBUG, where a broken promise throws
+ *  std::invalid_argument and changes nothing). */
 struct sorted_unique_t {
     explicit sorted_unique_t() = default;
 };
