@@ -35,10 +35,10 @@ struct PorPrioridad {
 int main() {
     std::printf("u32_set\n");
     veldo::u32_set numeros{30, 10, 20};
-    numeros.set_reference(7);
+    numeros.set_reference_value(7);
     comprueba(!numeros.insert(20).second, "a present number is refused, without a report");
     comprueba(numeros.lower_bound(15) - numeros.begin() == 1, "lower_bound(15) is at position 1");
-    comprueba(numeros.reference() == 7, "the reference value travels with the set");
+    comprueba(numeros.reference_value() == 7, "the reference value travels with the set");
 
     std::printf("string_set\n");
     veldo::string_set palabras({"alfa", "Alto", "beta"}, veldo::case_insensitive);

@@ -5,13 +5,19 @@
  *
  * Header-only, over the exported C calls alone: every element lives in the
  * library and every search is the library's own. Each class owns its C
- * handle and destroys it; it is move-only, with a deep copy() made through
- * the family's copy call where the family has one. A moved-from or released
- * object holds no handle: it reads as empty, and its next change makes a new
- * empty container first.
+ * handle and destroys it; copying it makes a deep copy (also spelled
+ * copy()) through the family's copy call where the family has one. A
+ * moved-from or released object holds no handle: it reads as empty, and its
+ * next change makes a new empty container first.
  *
- * The classes take the members of std::set / std::map with their standard
- * meaning. Where the standard refuses (a present key given to insert, an
+ * The classes take the members of std::flat_set / std::flat_map with their
+ * standard names, signatures and meaning. Where they must differ: the
+ * number sets and the maps read their elements by value from the library,
+ * so `reference` is a value type and `for (auto &x : s)` does not bind
+ * (`for (auto x : s)` and `for (const auto &x : s)` do); every iterator is
+ * const; a hint is taken and not needed. Bulk inserts, erase(first, last),
+ * erase_if and merge rebuild the container once, in O(n log n) C calls.
+ * Where the standard refuses (a present key given to insert, an
  * absent id given to at), the layer asks the library first, so that no
  * report reaches the host; what the standard leaves undefined (a position
  * at or above size() given to operator[], erase(end())) goes to the C call,
@@ -21,6 +27,11 @@
  * handler as before. No exception ever crosses the C interface: the
  * callbacks the layer hands to the library catch what the caller's code
  * throws and the layer throws it again once the C call has returned.
+ *
+ * The save and load members take the caller's std::ostream / std::istream:
+ * the code that calls them includes the standard headers of those streams
+ * (a caller holding a stream has them); the rest of the layer needs
+ * neither.
  *
  * Iterators are random-access const iterators over positions
  * (it - begin() is the position). Dereferencing one reads the library: the

@@ -5,7 +5,9 @@
 // results, with no report at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <cstring>
 #include <deque>
 #include <iterator>
@@ -346,6 +348,284 @@ TYPED_TEST(DiferencialSet, ConstruccionIgualdadCopiaYMovimiento) {
     EXPECT_TRUE(reportes.reports().empty());
 }
 
+// --- Bulk operations, copies and the standard members ---------------------
+
+// Input of n keys in one of four shapes: at random, sorted in the model's
+// order, sorted backwards, or mostly repeats of earlier keys.
+template <class Caso, class Modelo>
+auto entrada(std::mt19937 &azar, std::size_t n, int forma, const Modelo &modelo) {
+    std::vector<decltype(Caso::genera(azar))> v;
+    v.reserve(n);
+    for (std::size_t i = 0; i < n; ++i)
+        v.push_back(forma == 3 && i > 0 && azar() % 4 != 0 ? v[azar() % i] : Caso::genera(azar));
+    if (forma == 1 || forma == 2) std::stable_sort(v.begin(), v.end(), modelo.key_comp());
+    if (forma == 2) std::reverse(v.begin(), v.end());
+    return v;
+}
+
+// A predicate on what the model and the veldo class hold alike.
+struct CadaTercero {
+    template <class X>
+    bool operator()(const X &x) const {
+        return std::hash<std::string>()(texto(x)) % 3 == 0;
+    }
+};
+
+template <class S, class Pred>
+std::size_t quita_si(S &s, Pred pred) {
+    std::size_t n = 0;
+    for (auto it = s.begin(); it != s.end();)
+        if (pred(*it)) {
+            it = s.erase(it);
+            ++n;
+        } else {
+            ++it;
+        }
+    return n;
+}
+
+// A function written for std::set, taking the set by value.
+template <class S>
+std::string por_valor(S s) {
+    s.insert(*s.begin());
+    return contenido(s);
+}
+
+TYPED_TEST(DiferencialSet, LasOperacionesEnBloqueYLasCopiasComoStdSet) {
+    std::mt19937 azar(11);
+    const veldo::report_capture reportes;
+    for (int ronda = 0; ronda < 14; ++ronda) {
+        const std::size_t n = ronda < 4 ? static_cast<std::size_t>(ronda) : (ronda == 13 ? 100000 : azar() % 20000);
+        auto modelo = TypeParam::modelo();
+        auto propio = TypeParam::propio();
+        const auto v = entrada<TypeParam>(azar, n, ronda % 4, modelo);
+        modelo.insert(v.begin(), v.end());
+        propio.insert(v.begin(), v.end());
+        ASSERT_EQ(contenido(propio), contenido(modelo)) << "n " << n << " shape " << ronda % 4;
+
+        // A second range merged into the non-empty set.
+        const auto w = entrada<TypeParam>(azar, n / 2 + 1, (ronda + 1) % 4, modelo);
+        auto modelo_w = TypeParam::modelo();
+        modelo_w.insert(w.begin(), w.end());
+        auto propio_w = TypeParam::propio();
+        propio_w.insert(w.begin(), w.end());
+        auto modelo_union = modelo;
+        modelo_union.insert(w.begin(), w.end());
+        auto propio_union = propio;  // a copy, which must stay apart
+        propio_union.insert(w.begin(), w.end());
+        ASSERT_EQ(contenido(propio_union), contenido(modelo_union));
+        ASSERT_EQ(contenido(propio), contenido(modelo));
+
+        // merge moves what is absent and leaves the rest in the source.
+        auto modelo_fuente = modelo_w;
+        auto propio_fuente = propio_w;
+        auto modelo_destino = modelo;
+        auto propio_destino = propio;
+        modelo_destino.merge(modelo_fuente);
+        propio_destino.merge(propio_fuente);
+        ASSERT_EQ(contenido(propio_destino), contenido(modelo_destino));
+        ASSERT_EQ(contenido(propio_fuente), contenido(modelo_fuente));
+
+        // erase_if, and erase of a range of positions.
+        auto modelo_e = modelo_union;
+        auto propio_e = propio_union;
+        EXPECT_EQ(erase_if(propio_e, CadaTercero{}), quita_si(modelo_e, CadaTercero{}));
+        ASSERT_EQ(contenido(propio_e), contenido(modelo_e));
+        if (!modelo_e.empty()) {
+            const auto a = static_cast<std::ptrdiff_t>(azar() % modelo_e.size());
+            const auto b = a + static_cast<std::ptrdiff_t>(azar() % (modelo_e.size() - static_cast<std::size_t>(a) + 1));
+            const auto sigue = propio_e.erase(propio_e.begin() + a, propio_e.begin() + b);
+            modelo_e.erase(std::next(modelo_e.begin(), a), std::next(modelo_e.begin(), b));
+            EXPECT_EQ(sigue - propio_e.begin(), a);
+            ASSERT_EQ(contenido(propio_e), contenido(modelo_e));
+        }
+
+        // Input known sorted and unique, and extract / replace.
+        auto ordenado = TypeParam::propio();
+        ordenado.insert(veldo::sorted_unique, modelo_union.begin(), modelo_union.end());
+        EXPECT_TRUE(ordenado == propio_union);
+        auto claves = ordenado.extract();
+        EXPECT_TRUE(ordenado.empty());
+        EXPECT_EQ(claves.size(), modelo_union.size());
+        ordenado.replace(std::move(claves));
+        EXPECT_TRUE(ordenado == propio_union);
+
+        // Copy assignment over a set that held something else.
+        propio_w = propio_union;
+        EXPECT_TRUE(propio_w == propio_union);
+        EXPECT_NE(propio_w.c_handle(), propio_union.c_handle());
+    }
+    EXPECT_TRUE(reportes.reports().empty()) << reportes.reports().front().expression;
+}
+
+TYPED_TEST(DiferencialSet, LosAlgoritmosGenericosYLosMiembrosEstandar) {
+    using S = decltype(TypeParam::propio());
+    std::mt19937 azar(5);
+    auto modelo = TypeParam::modelo();
+    auto propio = TypeParam::propio();
+    const auto v = entrada<TypeParam>(azar, 200, 0, modelo);
+    const veldo::report_capture reportes;
+    std::copy(v.begin(), v.end(), std::inserter(modelo, modelo.end()));
+    std::copy(v.begin(), v.end(), std::inserter(propio, propio.end()));
+    EXPECT_EQ(contenido(propio), contenido(modelo));
+    EXPECT_EQ(por_valor(propio), por_valor(modelo));
+    EXPECT_EQ(contenido(propio), contenido(modelo));  // by value: the original stays
+    for (int i = 0; i < 50; ++i) {
+        const auto k = TypeParam::genera(azar);
+        EXPECT_EQ(posicion_y_valor(propio, propio.emplace_hint(propio.end(), k)),
+                  posicion_y_valor(modelo, modelo.emplace_hint(modelo.end(), k)));
+    }
+    EXPECT_TRUE(std::equal(propio.rbegin(), propio.rend(), modelo.rbegin(), modelo.rend()));
+    EXPECT_TRUE(std::is_sorted(propio.begin(), propio.end(), propio.value_comp()));
+    EXPECT_GE(propio.max_size(), propio.size());
+
+    // Iterators of two containers never compare equal.
+    const S otro = propio;
+    EXPECT_FALSE(otro.begin() == propio.begin());
+    EXPECT_TRUE(otro.end() != propio.end());
+
+    // A copy orders as the standard's: a smaller element first decides.
+    S menos = propio;
+    menos.erase(std::prev(menos.end()));
+    EXPECT_TRUE(menos < propio);
+    EXPECT_TRUE(propio > menos && menos <= propio && propio >= menos && propio <= otro);
+
+    // A moved-from set still answers size(), begin() and clear().
+    S movido = std::move(menos);
+    EXPECT_EQ(menos.size(), 0u);  // NOLINT(bugprone-use-after-move)
+    EXPECT_TRUE(menos.begin() == menos.end());
+    menos.clear();
+    EXPECT_TRUE(menos.empty());
+    EXPECT_FALSE(movido.empty());
+    EXPECT_TRUE(reportes.reports().empty());
+}
+
+// The member types and the constraints that generic code relies on.
+template <class C>
+constexpr bool miembros_estandar() {
+    using It = typename C::iterator;
+    static_assert(std::is_same_v<typename C::reference, typename std::iterator_traits<It>::reference>);
+    static_assert(std::is_same_v<typename C::const_reverse_iterator, std::reverse_iterator<It>>);
+    static_assert(std::is_copy_constructible_v<C> && std::is_copy_assignable_v<C>);
+    static_assert(std::is_nothrow_move_constructible_v<C> && std::is_nothrow_move_assignable_v<C>);
+    static_assert(std::is_nothrow_swappable_v<C>);
+    static_assert(noexcept(std::declval<const C &>().size()) && noexcept(std::declval<const C &>().begin()) &&
+                  noexcept(std::declval<const C &>().end()) && noexcept(std::declval<const C &>().empty()) &&
+                  noexcept(std::declval<C &>().clear()));
+    static_assert(!std::is_constructible_v<C, int, int>);
+    static_assert(std::is_same_v<decltype(std::declval<const C &>().c_handle()),
+                                 const std::remove_pointer_t<decltype(std::declval<C &>().c_handle())> *>);
+    return true;
+}
+static_assert(miembros_estandar<veldo::u32_set>());
+static_assert(miembros_estandar<veldo::string_set>());
+static_assert(miembros_estandar<veldo::u16string_set>());
+static_assert(miembros_estandar<veldo::sorted_items<int>>());
+static_assert(miembros_estandar<veldo::id_list<std::string>>());
+static_assert(miembros_estandar<veldo::id_map<uint32_t>>());
+static_assert(miembros_estandar<veldo::id_map<double>>());
+static_assert(std::is_same_v<veldo::u32_set::reference, uint32_t>);
+
+TEST(DiferencialSetU32, ListasDeEnterosYContenedoresDeClaves) {
+    const veldo::report_capture reportes;
+    const veldo::u32_set de_int{5, 1, 5, 3};
+    const veldo::u32_set de_u8{uint8_t{3}, uint8_t{1}, uint8_t{5}};
+    EXPECT_TRUE(de_int == de_u8);
+    EXPECT_THROW(veldo::u32_set({1, -1}), std::out_of_range);
+    EXPECT_THROW(veldo::u32_set({uint64_t{1} << 32}), std::out_of_range);
+#ifndef NDEBUG
+    // A broken sorted_unique promise is caught where assertions are on.
+    EXPECT_THROW(veldo::u32_set(veldo::sorted_unique, {3u, 1u}), std::invalid_argument);
+    EXPECT_THROW(veldo::u32_set(veldo::sorted_unique, {1u, 1u}), std::invalid_argument);
+#endif
+    // A string with a NUL inside stops a bulk insert before anything changes.
+    veldo::string_set cadenas{"b"};
+    const std::vector<std::string> con_nul{"a", std::string("x\0y", 3)};
+    EXPECT_THROW(cadenas.insert(con_nul.begin(), con_nul.end()), std::invalid_argument);
+    EXPECT_EQ(cadenas.size(), 1u);
+    const veldo::u32_set de_vector(std::vector<uint32_t>{9, 2, 2, 7});
+    EXPECT_EQ(std::vector<uint32_t>(de_vector.begin(), de_vector.end()), (std::vector<uint32_t>{2, 7, 9}));
+    const std::vector<uint32_t> fuente{4, 8};
+    const veldo::u32_set de_rango(veldo::from_range, fuente);
+    EXPECT_EQ(de_rango.size(), 2u);
+    veldo::u32_set s{1};
+    s.set_reference_value(7);
+    const veldo::u32_set copia = s;
+    EXPECT_EQ(copia.reference_value(), 7u);
+    s.insert({2, 3});
+    EXPECT_EQ(s.reference_value(), 7u);  // a bulk rebuild keeps it
+    EXPECT_TRUE(reportes.reports().empty());
+}
+
+TEST(DiferencialSortedItems, LaBusquedaTransparenteNoConstruyeElElemento) {
+    const veldo::report_capture reportes;
+    const veldo::sorted_items<std::string> s{"beta", "alfa", "gama"};
+    const std::set<std::string, std::less<>> modelo(s.begin(), s.end());
+    for (std::string_view k : {"alfa", "b", "beta", "zeta", ""}) {
+        EXPECT_EQ(s.contains(k), modelo.count(k) == 1) << k;
+        EXPECT_EQ(s.count(k), modelo.count(k)) << k;
+        EXPECT_EQ(posicion_y_valor(s, s.find(k)), posicion_y_valor(modelo, modelo.find(k))) << k;
+        EXPECT_EQ(posicion_y_valor(s, s.lower_bound(k)), posicion_y_valor(modelo, modelo.lower_bound(k))) << k;
+        EXPECT_EQ(posicion_y_valor(s, s.upper_bound(k)), posicion_y_valor(modelo, modelo.upper_bound(k))) << k;
+    }
+    EXPECT_TRUE(reportes.reports().empty());
+}
+
+template <class M>
+std::string contenido_map(const M &m) {
+    std::string t;
+    for (const auto &[k, v] : m) t += texto(k) + "=" + texto(v) + " ";
+    return t;
+}
+
+TYPED_TEST(DiferencialMap, LasOperacionesEnBloqueYLosMiembrosComoStdMap) {
+    std::mt19937 azar(13);
+    const veldo::report_capture reportes;
+    for (int ronda = 0; ronda < 10; ++ronda) {
+        const std::size_t n = ronda == 9 ? 100000 : azar() % 5000;
+        std::vector<std::pair<uint32_t, typename decltype(TypeParam::propio())::mapped_type>> v;
+        for (std::size_t i = 0; i < n; ++i) v.emplace_back(clave_u32(azar), TypeParam::valor(azar));
+        if (ronda % 3 == 1) std::stable_sort(v.begin(), v.end(), [](auto &a, auto &b) { return a.first < b.first; });
+        auto modelo = TypeParam::modelo();
+        auto propio = TypeParam::propio();
+        modelo.insert(v.begin(), v.end());
+        propio.insert(v.begin(), v.end());
+        ASSERT_EQ(contenido_map(propio), contenido_map(modelo));
+
+        auto modelo_f = TypeParam::modelo();
+        auto propio_f = TypeParam::propio();
+        for (int i = 0; i < 300; ++i) {
+            const uint32_t id = clave_u32(azar);
+            const auto x = TypeParam::valor(azar);
+            const auto a = modelo.try_emplace(id, x);
+            const auto b = propio.try_emplace(id, x);
+            EXPECT_EQ(a.second, b.second);
+            const auto c = modelo_f.insert_or_assign(id, x);
+            const auto d = propio_f.insert_or_assign(id, x);
+            EXPECT_EQ(c.second, d.second);
+            EXPECT_EQ(posicion_y_valor(modelo_f, c.first), posicion_y_valor(propio_f, d.first));
+        }
+        ASSERT_EQ(contenido_map(propio), contenido_map(modelo));
+        ASSERT_EQ(contenido_map(propio_f), contenido_map(modelo_f));
+
+        auto modelo_d = modelo;
+        auto propio_d = propio;
+        modelo_d.merge(modelo_f);
+        propio_d.merge(propio_f);
+        ASSERT_EQ(contenido_map(propio_d), contenido_map(modelo_d));
+        ASSERT_EQ(contenido_map(propio_f), contenido_map(modelo_f));
+        ASSERT_EQ(contenido_map(propio), contenido_map(modelo));
+
+        EXPECT_EQ(erase_if(propio_d, CadaTercero{}), quita_si(modelo_d, CadaTercero{}));
+        ASSERT_EQ(contenido_map(propio_d), contenido_map(modelo_d));
+        auto partes = propio_d.extract();
+        EXPECT_TRUE(propio_d.empty());
+        propio_d.replace(partes.keys, partes.values);
+        ASSERT_EQ(contenido_map(propio_d), contenido_map(modelo_d));
+    }
+    EXPECT_TRUE(reportes.reports().empty()) << reportes.reports().front().expression;
+}
+
 #if __cplusplus >= 202002L
 static_assert(std::ranges::random_access_range<veldo::u32_set>);
 static_assert(std::ranges::random_access_range<veldo::string_set>);
@@ -365,6 +645,13 @@ TEST(DiferencialRanges, LosAlgoritmosDeRangosLeenLaBiblioteca) {
     const veldo::id_map<double> m{{3, 0.5}, {1, -2.0}};
     EXPECT_EQ(std::ranges::distance(m), 2);
     EXPECT_EQ((*std::ranges::rbegin(m)).first, 3u);
+
+    veldo::u32_set destino{2};
+    std::ranges::copy(modelo, std::inserter(destino, destino.begin()));
+    EXPECT_EQ(destino.size(), 5u);
+    destino.insert_range(std::vector<uint32_t>{7, 1});
+    EXPECT_EQ(destino.size(), 6u);
+    EXPECT_TRUE((destino <=> s) == std::strong_ordering::less);  // 1 2 ... against 1 3 ...
 }
 #endif
 

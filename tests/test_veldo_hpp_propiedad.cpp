@@ -261,6 +261,60 @@ TEST_F(Propiedad, IdListCopiasQueLanzanNoDejanNadaAMedias) {
     EXPECT_EQ(c.id_at(0), 6u);
 }
 
+// The bulk paths and the copies with a T that throws: the copies of the
+// input are made before anything changes, merge and erase_if copy nothing,
+// and every element is freed once.
+TEST_F(Propiedad, LasOperacionesEnBloqueYLasCopiasNoPierdenNiDuplicanElementos) {
+    veldo::sorted_items<Contado> s;
+    for (int v = 0; v < 10; v += 2) s.insert(Contado(v));
+    std::vector<Contado> entrada;
+    for (int v = 9; v >= 0; --v) entrada.emplace_back(v);
+    entrada.emplace_back(3);  // a repeat within the input
+    const int vivos = Contado::vivos();
+
+    Contado::copias_hasta_fallo = 4;
+    EXPECT_THROW(s.insert(entrada.begin(), entrada.end()), std::runtime_error);
+    EXPECT_EQ(valores(s), (std::vector<int>{0, 2, 4, 6, 8}));
+    EXPECT_EQ(Contado::vivos(), vivos);
+    Contado::copias_hasta_fallo = 2;
+    EXPECT_THROW(veldo::sorted_items<Contado>{s}, std::runtime_error);
+    EXPECT_EQ(Contado::vivos(), vivos);
+
+    Contado::copias_hasta_fallo = -1;
+    s.insert(entrada.begin(), entrada.end());
+    EXPECT_EQ(valores(s), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(Contado::vivos(), vivos + 5);  // the repeats were freed
+
+    veldo::sorted_items<Contado> copia = s;
+    EXPECT_TRUE(copia == s);
+    veldo::sorted_items<Contado> otro;
+    otro.insert(Contado(3));
+    otro.insert(Contado(20));
+    const int copias = Contado::copiados;
+    s.merge(otro);
+    EXPECT_EQ(Contado::copiados, copias);
+    EXPECT_EQ(valores(otro), (std::vector<int>{3}));
+    EXPECT_EQ(s.size(), 11u);
+    EXPECT_EQ(erase_if(s, [](const Contado &c) { return c.valor % 2 == 1; }), 5u);
+    EXPECT_EQ(Contado::copiados, copias);
+    EXPECT_EQ(valores(s), (std::vector<int>{0, 2, 4, 6, 8, 20}));
+    EXPECT_THROW(erase_if(s, [](const Contado &) -> bool { throw std::runtime_error("pred"); }), std::runtime_error);
+    EXPECT_EQ(s.size(), 6u);
+    s.erase(s.begin() + 1, s.begin() + 3);
+    EXPECT_EQ(valores(s), (std::vector<int>{0, 6, 8, 20}));
+
+    veldo::id_list<Contado> l;
+    for (int v = 0; v < 5; ++v) l.push_back(Contado(v));
+    l.move(4, 0);
+    Contado::copias_hasta_fallo = 3;
+    EXPECT_THROW(veldo::id_list<Contado>{l}, std::runtime_error);
+    Contado::copias_hasta_fallo = -1;
+    veldo::id_list<Contado> l2;
+    l2 = l;
+    EXPECT_TRUE(l2 == l);
+    EXPECT_EQ(valores(l2), (std::vector<int>{4, 0, 1, 2, 3}));
+}
+
 void escribe(std::ostream &o, const Contado &c) { o << c.valor << ' '; }
 Contado lee(std::istream &i) {
     int v = 0;

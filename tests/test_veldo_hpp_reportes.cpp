@@ -180,7 +180,7 @@ TEST(Reportes, LoQueElEstandarRechazaNoLlegaComoReporte) {
         veldo::string_set otro_modo{"beta"};
         EXPECT_THROW(s.merge_new(otro_modo), std::invalid_argument);
         veldo::string_set solapa({"alfa", "gama"}, veldo::case_insensitive);
-        EXPECT_THROW(s.merge(solapa), std::invalid_argument);
+        EXPECT_THROW(s.merge_disjoint(solapa), std::invalid_argument);
         EXPECT_EQ(s.size(), 1u);
         EXPECT_FALSE(s == otro_modo);
         EXPECT_THROW((void)s.to_c_source("no es nombre"), std::invalid_argument);
@@ -219,7 +219,7 @@ TEST(CadenasHpp, PrefijosSubcadenasInicialesYMezclas) {
     a.merge_new(b);
     EXPECT_TRUE(a == (veldo::u16string_set{u"b", u"c", u"\u03C3"}));
     veldo::u16string_set c{u"d"};
-    c.merge(b);
+    c.merge_disjoint(b);
     EXPECT_EQ(c.size(), 3u);
     EXPECT_TRUE(c.find(std::u16string(u"c")) - c.begin() == 1);
     EXPECT_TRUE(reportes.reports().empty());

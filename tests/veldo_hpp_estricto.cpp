@@ -2,6 +2,8 @@
 // Every member of the C++ layer's classes, compiled under the strictest
 // warnings of the library's own code (conversions, signs, shadowing): a
 // user's build with them must stay quiet. Explicit instantiations, no tests.
+#include <istream>
+#include <ostream>
 #include <string>
 
 #include "veldo.hpp"

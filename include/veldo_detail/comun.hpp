@@ -9,13 +9,20 @@
 
 #include <vtipos.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
+
+#if __cplusplus >= 202002L
+#include <compare>
+#endif
 
 namespace veldo {
 
@@ -30,6 +37,29 @@ enum class case_mode {
 inline constexpr case_mode case_sensitive = case_mode::sensitive;
 /** Strings that differ only in case are the same string. */
 inline constexpr case_mode case_insensitive = case_mode::insensitive;
+
+/** The tag of the constructors and inserts that take input the caller
+ *  knows to be sorted under the container's order and free of repeats
+ *  (checked in builds without NDEBUG, where a broken promise throws
+ *  std::invalid_argument and changes nothing). */
+struct sorted_unique_t {
+    explicit sorted_unique_t() = default;
+};
+/** The tag value of sorted_unique_t. */
+inline constexpr sorted_unique_t sorted_unique{};
+
+#if defined(__cpp_lib_containers_ranges) && __cpp_lib_containers_ranges >= 202202L
+using std::from_range;
+using std::from_range_t;
+#else
+/** The tag of the constructors that take a range, as std::from_range_t
+ *  (which this is, where the standard library has it). */
+struct from_range_t {
+    explicit from_range_t() = default;
+};
+/** The tag value of from_range_t. */
+inline constexpr from_range_t from_range{};
+#endif
 
 /** A pair of iterators usable in a range-based for loop. */
 template <class It>
@@ -100,8 +130,9 @@ public:
     friend difference_type operator-(const iterador &a, const iterador &b) {
         return static_cast<difference_type>(a.pos_) - static_cast<difference_type>(b.pos_);
     }
-    friend bool operator==(const iterador &a, const iterador &b) { return a.pos_ == b.pos_; }
-    friend bool operator!=(const iterador &a, const iterador &b) { return a.pos_ != b.pos_; }
+    // Iterators of different containers are never equal.
+    friend bool operator==(const iterador &a, const iterador &b) { return a.c_ == b.c_ && a.pos_ == b.pos_; }
+    friend bool operator!=(const iterador &a, const iterador &b) { return !(a == b); }
     friend bool operator<(const iterador &a, const iterador &b) { return a.pos_ < b.pos_; }
     friend bool operator>(const iterador &a, const iterador &b) { return a.pos_ > b.pos_; }
     friend bool operator<=(const iterador &a, const iterador &b) { return a.pos_ <= b.pos_; }
@@ -113,6 +144,88 @@ private:
     const C *c_ = nullptr;
     uint32_t pos_ = 0;
 };
+
+// Whether It may be given as an input iterator: the iterator-pair
+// templates take part in overload resolution only then.
+#if __cplusplus >= 202002L
+template <class It>
+inline constexpr bool es_iterador_v = std::input_iterator<It>;
+#else
+template <class It, class = void>
+inline constexpr bool es_iterador_v = false;
+template <class It>
+inline constexpr bool es_iterador_v<It, std::enable_if_t<std::is_base_of_v<
+    std::input_iterator_tag, typename std::iterator_traits<It>::iterator_category>>> = true;
+#endif
+template <class It>
+using si_iterador = std::enable_if_t<es_iterador_v<It>, int>;
+
+// An integral value as the unsigned type D, which must hold it exactly.
+template <class D, class I>
+D sin_perdida(I x) {
+    if constexpr (std::is_signed_v<I>)
+        if (x < 0) throw std::out_of_range("veldo: a negative number for an unsigned element");
+    if constexpr (std::uintmax_t{std::numeric_limits<I>::max()} > std::uintmax_t{std::numeric_limits<D>::max()})
+        if (static_cast<std::uintmax_t>(x) > std::numeric_limits<D>::max())
+            throw std::out_of_range("veldo: a number too large for the element type");
+    return static_cast<D>(x);
+}
+
+// Sorts v under `menor` and drops repeats, keeping the first of equal
+// elements; input already sorted costs one pass.
+template <class V, class Menor>
+void ordena_unicos(std::vector<V> &v, Menor menor) {
+    if (!std::is_sorted(v.begin(), v.end(), menor)) std::stable_sort(v.begin(), v.end(), menor);
+    const auto iguales = [&](const V &a, const V &b) { return !menor(a, b); };
+    v.erase(std::unique(v.begin(), v.end(), iguales), v.end());
+}
+
+// What the caller promised of sorted_unique input, checked in debug builds.
+template <class V, class Menor>
+void exige_ordenados_unicos([[maybe_unused]] const std::vector<V> &v, [[maybe_unused]] Menor menor) {
+#ifndef NDEBUG
+    const auto no_crece = [&](const V &a, const V &b) { return !menor(a, b); };
+    if (std::adjacent_find(v.begin(), v.end(), no_crece) != v.end())
+        throw std::invalid_argument("veldo: input given as sorted_unique is not sorted and unique");
+#endif
+}
+
+// The sorted, repeat-free sequences a and b merged into one: `a` keeps its
+// element where both hold an equal one; that element of b goes to
+// `sobran` when given, else is dropped. Linear in both sizes.
+template <class V, class Menor>
+std::vector<V> funde_unicos(std::vector<V> &&a, std::vector<V> &&b, Menor menor, std::vector<V> *sobran = nullptr) {
+    std::vector<V> r;
+    r.reserve(a.size() + b.size());
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (menor(b[j], a[i])) {
+            r.push_back(std::move(b[j++]));
+        } else {
+            if (!menor(a[i], b[j])) {
+                if (sobran != nullptr) sobran->push_back(std::move(b[j]));
+                ++j;
+            }
+            r.push_back(std::move(a[i++]));
+        }
+    }
+    for (; i < a.size(); ++i) r.push_back(std::move(a[i]));
+    for (; j < b.size(); ++j) r.push_back(std::move(b[j]));
+    return r;
+}
+
+#if __cplusplus >= 202002L
+// The standard's synth-three-way: <=> where the type has it, else <.
+struct sintetiza_tres {
+    template <class A>
+    constexpr auto operator()(const A &a, const A &b) const {
+        if constexpr (std::three_way_comparable<A>)
+            return a <=> b;
+        else
+            return a < b ? std::weak_ordering::less : (b < a ? std::weak_ordering::greater : std::weak_ordering::equivalent);
+    }
+};
+#endif
 
 // The lowest position in [0, n) at which `antes(pos)` is false, for a
 // predicate true on a prefix of the positions.
@@ -203,24 +316,70 @@ namespace detail {
 template <class D, class H, void (*Destruye)(H **), class V, class R>
 class contenedor {
 public:
+    using value_type = V;                                  ///< The elements, as read.
+    using size_type = std::size_t;                         ///< Counts.
+    using difference_type = std::ptrdiff_t;                ///< Position differences.
+    using reference = R;                                   ///< What reading an element gives.
+    using const_reference = R;                             ///< What reading an element gives.
+    /** Random-access iterator in the container's order; every iterator is const. */
+    using const_iterator = iterador<D, V, R>;
+    using iterator = const_iterator;                       ///< Every iterator is const.
+    using pointer = typename const_iterator::pointer;      ///< What the iterators' -> gives.
+    using const_pointer = pointer;                         ///< What the iterators' -> gives.
+    using reverse_iterator = std::reverse_iterator<iterator>;  ///< Backwards.
+    using const_reverse_iterator = reverse_iterator;           ///< Backwards.
+
     /** The handle, still owned by the container (null once moved from or released). */
-    H *c_handle() const noexcept { return h_.get(); }
+    H *c_handle() noexcept { return h_.get(); }
+    /** The handle of a const container, for the C calls that only read. */
+    const H *c_handle() const noexcept { return h_.get(); }
     /** Gives the handle, and what it holds, up to the caller, who destroys
      *  it; the container then holds none. */
     H *release() noexcept { return h_.release(); }
     /** Exchanges the handles. */
     void swap(D &o) noexcept { h_.swap(static_cast<contenedor &>(o).h_); }
+    /** Exchanges the contents of a and b (a.swap(b)). */
+    friend void swap(D &a, D &b) noexcept { a.swap(b); }
 
     /** Whether the container is empty. */
-    bool empty() const { return propio().size() == 0; }
+    bool empty() const noexcept { return propio().size() == 0; }
+    /** The most elements a container can hold: 2^32 - 2. */
+    std::size_t max_size() const noexcept { return 0xFFFFFFFEu; }
     /** The first element in the container's order. */
-    iterador<D, V, R> begin() const { return {&propio(), 0}; }
+    const_iterator begin() const noexcept { return {&propio(), 0}; }
     /** Past the last element. */
-    iterador<D, V, R> end() const { return {&propio(), static_cast<uint32_t>(propio().size())}; }
+    const_iterator end() const noexcept { return {&propio(), static_cast<uint32_t>(propio().size())}; }
     /** Same as begin(). */
-    iterador<D, V, R> cbegin() const { return begin(); }
+    const_iterator cbegin() const noexcept { return begin(); }
     /** Same as end(). */
-    iterador<D, V, R> cend() const { return end(); }
+    const_iterator cend() const noexcept { return end(); }
+    /** The last element, going backwards. */
+    reverse_iterator rbegin() const noexcept { return std::reverse_iterator(end()); }
+    /** Before the first element, going backwards. */
+    reverse_iterator rend() const noexcept { return std::reverse_iterator(begin()); }
+    /** Same as rbegin(). */
+    reverse_iterator crbegin() const noexcept { return rbegin(); }
+    /** Same as rend(). */
+    reverse_iterator crend() const noexcept { return rend(); }
+
+#if __cplusplus >= 202002L
+    /** The lexicographical order of the elements (<=> where they have it,
+     *  else <), as the standard containers compare. */
+    friend auto operator<=>(const D &a, const D &b) {
+        return std::lexicographical_compare_three_way(a.begin(), a.end(), b.begin(), b.end(), sintetiza_tres{});
+    }
+#else
+    /** Whether a's elements come lexicographically before b's (their <). */
+    friend bool operator<(const D &a, const D &b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
+    }
+    /** b < a. */
+    friend bool operator>(const D &a, const D &b) { return b < a; }
+    /** !(b < a). */
+    friend bool operator<=(const D &a, const D &b) { return !(b < a); }
+    /** !(a < b). */
+    friend bool operator>=(const D &a, const D &b) { return !(a < b); }
+#endif
 
     /** @cond VELDO_DETAIL */
 protected:
@@ -268,6 +427,18 @@ private:
 };
 
 }  // namespace detail
+
+/**
+ * Removes the elements of a container of the layer for which pred (called
+ * once for each element, in order) is true; returns how many it removed.
+ * The container is rebuilt once, in O(n log n) C calls; what pred throws
+ * leaves it as it was. Found by argument-dependent lookup, as
+ * std::erase_if is for the standard containers.
+ */
+template <class C, class Pred, class = decltype(std::declval<C &>().elimina_si(std::declval<Pred &>()))>
+std::size_t erase_if(C &c, Pred pred) {
+    return c.elimina_si(pred);
+}
 
 }  // namespace veldo
 

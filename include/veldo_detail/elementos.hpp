@@ -5,6 +5,8 @@
 #ifndef VELDO_DETAIL_ELEMENTOS_HPP
 #define VELDO_DETAIL_ELEMENTOS_HPP
 
+#include "informes.hpp"
+
 #include <vtipos.h>
 
 #include <exception>
@@ -56,6 +58,24 @@ template <class T>
 void libera_elemento(void **e) noexcept {
     delete static_cast<T *>(*e);
     *e = nullptr;
+}
+
+// A copy through the family's copy call `copia_c`, whose callbacks make
+// each element with T's copy constructor: what that threw is thrown again
+// once the call has returned, after the new handle, adopted by Clase, has
+// freed the copies made. On its own valid handle the call reports only the
+// null that a failed element copy hands it: the layer's own doing, which
+// the capture keeps from the caller's scopes.
+template <class Clase, class F>
+Clase copia_con_elementos(F copia_c) {
+    std::exception_ptr error;
+    const recoge_error_de_copia recoge(error);
+    Clase c = [&] {
+        const report_capture propios;
+        return Clase(copia_c());
+    }();
+    if (error) std::rethrow_exception(error);
+    return c;
 }
 
 inline comparac_t a_comparac(bool menor, bool mayor) {

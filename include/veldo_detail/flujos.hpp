@@ -12,8 +12,7 @@
 #include <cstring>
 #include <exception>
 #include <functional>
-#include <istream>
-#include <ostream>
+#include <iosfwd>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,30 +30,40 @@ public:
 /** @cond VELDO_DETAIL */
 namespace detail {
 
+// The stream functions are templates over the stream type, so that only
+// the code that saves or loads needs <istream> / <ostream> (a caller with a
+// stream has them): the rest of the layer sees <iosfwd> alone.
+
 // The layer's stream encoding: bytes as they are; 32-bit numbers and
 // doubles' bit patterns little-endian; an array as its count, then its
 // values.
-inline void escribe_u8(std::ostream &o, uint8_t v) { o.put(static_cast<char>(v)); }
-inline void escribe_u32(std::ostream &o, uint32_t v) {
+template <class O>
+void escribe_u8(O &o, uint8_t v) { o.put(static_cast<char>(v)); }
+template <class O>
+void escribe_u32(O &o, uint32_t v) {
     char b[4];
     for (int i = 0; i < 4; ++i) b[i] = static_cast<char>((v >> (8 * i)) & 0xFFu);
     o.write(b, 4);
 }
-inline void escribe_u64(std::ostream &o, uint64_t v) {
+template <class O>
+void escribe_u64(O &o, uint64_t v) {
     escribe_u32(o, static_cast<uint32_t>(v));
     escribe_u32(o, static_cast<uint32_t>(v >> 32));
 }
-inline uint8_t lee_u8(std::istream &i) {
+template <class I>
+uint8_t lee_u8(I &i) {
     const int c = i.get();
     if (c == std::char_traits<char>::eof()) throw stream_error("stream ended early");
     return static_cast<uint8_t>(c);
 }
-inline uint32_t lee_u32(std::istream &i) {
+template <class I>
+uint32_t lee_u32(I &i) {
     unsigned char b[4];
     if (!i.read(reinterpret_cast<char *>(b), 4)) throw stream_error("stream ended early");
     return uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24;
 }
-inline uint64_t lee_u64(std::istream &i) {
+template <class I>
+uint64_t lee_u64(I &i) {
     const uint64_t bajo = lee_u32(i);
     return bajo | uint64_t{lee_u32(i)} << 32;
 }
@@ -72,8 +81,9 @@ inline uint64_t a_bits(double d) {
 // What the stream callbacks of a C call share with the layer: the stream
 // and the first exception the caller's code threw, after which nothing more
 // is written.
+template <class O>
 struct flujo_salida {
-    std::ostream *o;
+    O *o;
     std::exception_ptr error;
     const void *extra;  // an element serializer, for the element writer
     template <class F>
@@ -91,21 +101,25 @@ struct flujo_salida {
     }
 };
 
-inline void graba_u8(uint8_t v, void *f) {
-    static_cast<flujo_salida *>(f)->haz([v](std::ostream &o) { escribe_u8(o, v); });
+template <class O>
+void graba_u8(uint8_t v, void *f) {
+    static_cast<flujo_salida<O> *>(f)->haz([v](O &o) { escribe_u8(o, v); });
 }
-inline void graba_u32(ULong v, void *f) {
-    static_cast<flujo_salida *>(f)->haz([v](std::ostream &o) { escribe_u32(o, v); });
+template <class O>
+void graba_u32(ULong v, void *f) {
+    static_cast<flujo_salida<O> *>(f)->haz([v](O &o) { escribe_u32(o, v); });
 }
-inline void graba_arr_u32(const arr_ulong_t *a, void *f) {
-    static_cast<flujo_salida *>(f)->haz([a](std::ostream &o) {
+template <class O>
+void graba_arr_u32(const arr_ulong_t *a, void *f) {
+    static_cast<flujo_salida<O> *>(f)->haz([a](O &o) {
         const ULong n = arr_NumElemsULong(a);
         escribe_u32(o, n);
         for (ULong i = 0; i < n; ++i) escribe_u32(o, arr_GetULong(a, i));
     });
 }
-inline void graba_arr_double(const arr_double_t *a, void *f) {
-    static_cast<flujo_salida *>(f)->haz([a](std::ostream &o) {
+template <class O>
+void graba_arr_double(const arr_double_t *a, void *f) {
+    static_cast<flujo_salida<O> *>(f)->haz([a](O &o) {
         const ULong n = arr_NumElemsDouble(a);
         escribe_u32(o, n);
         for (ULong i = 0; i < n; ++i) escribe_u64(o, a_bits(arr_GetDouble(a, i)));
@@ -145,7 +159,8 @@ inline arr_double_t *lee_arr_double_de(void *f) {
 
 // A count read from a stream, then its values; a count beyond what the
 // stream can hold ends in stream_error, not in a huge allocation.
-inline std::vector<uint32_t> lee_lista_u32(std::istream &i) {
+template <class I>
+std::vector<uint32_t> lee_lista_u32(I &i) {
     const uint32_t n = lee_u32(i);
     std::vector<uint32_t> v;
     v.reserve(std::min<uint32_t>(n, 1u << 16));

@@ -11,9 +11,8 @@
 #include <apunorid.h>
 
 #include <algorithm>
-#include <istream>
+#include <iosfwd>
 #include <memory>
-#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -38,36 +37,34 @@ class id_list : public detail::contenedor<id_list<T>, apunorid_t, apunorid_no_us
     using base_::h_;
 
 public:
-    using value_type = T;                     ///< The elements.
-    using size_type = std::size_t;            ///< Counts.
-    using difference_type = std::ptrdiff_t;   ///< Position differences.
-    using reference = const T &;              ///< A stored element.
-    using const_reference = const T &;        ///< A stored element.
-    /** Random-access iterator in the user order over the stored elements. */
-    using const_iterator = detail::iterador<id_list, T, const T &>;
-    using iterator = const_iterator;  ///< Iteration is const; operator[] and find_id give mutable access.
+    using typename base_::const_iterator;
+    using typename base_::size_type;
 
     /** An empty list. */
     id_list() : base_(nueva()) {}
     /** Adopts a handle that an id_list of this very T released; destroys it in the end. */
     explicit id_list(apunorid_t *adoptado) noexcept : base_(adoptado) {}
 
+    /** A deep copy, as copy() makes it. */
+    id_list(const id_list &o) : id_list(o.copy()) {}
+    /** Becomes a deep copy of o; unchanged when that throws. */
+    id_list &operator=(const id_list &o) {
+        if (this != &o) *this = o.copy();
+        return *this;
+    }
     id_list(id_list &&) noexcept = default;             ///< Takes the other's handle.
     id_list &operator=(id_list &&) noexcept = default;  ///< Destroys ours, takes the other's.
-    id_list(const id_list &) = delete;                  ///< Move-only: see copy().
-    id_list &operator=(const id_list &) = delete;       ///< Move-only: see copy().
 
-    /** A deep copy: the same ids in the same user order, each element made
-     *  by T's copy constructor. The layer makes the copies itself, so that
-     *  what T throws comes through with nothing leaked and no report. */
+    /** A deep copy through apunorid_no_usar_copia, in one call: the same ids
+     *  in the same user order, each element made by T's copy constructor.
+     *  What that throws is thrown again, with nothing leaked. */
     id_list copy() const {
-        id_list c;
-        for (uint32_t p = 0; p < size(); ++p) c.insert_with_id(id_at(p), en(p));
-        return c;
+        if (h_.get() == nullptr) return id_list();
+        return detail::copia_con_elementos<id_list>([&] { return apunorid_no_usar_copia(h_.get()); });
     }
 
     /** The count of elements. */
-    size_type size() const { return h_.get() == nullptr ? 0 : llama([&] { return apunorid_no_usar_numelems(h_.get()); }); }
+    size_type size() const noexcept { return h_.get() == nullptr ? 0 : apunorid_no_usar_numelems(h_.get()); }
 
     /** The element at a position of the user order. A position at or above
      *  size() is reported by the C call; std::out_of_range is thrown then. */
@@ -94,6 +91,11 @@ public:
     uint32_t push_back(const T &e) { return agrega([&] { return new T(e); }); }
     /** Appends the element, moved, at the end of the user order; returns its new id. */
     uint32_t push_back(T &&e) { return agrega([&] { return new T(std::move(e)); }); }
+    /** Appends a T made of the arguments at the end of the user order; returns its new id. */
+    template <class... A>
+    uint32_t emplace_back(A &&...args) {
+        return agrega([&] { return new T(std::forward<A>(args)...); });
+    }
     /** Appends a copy under the caller's id (0 included) when that id is
      *  absent; a present id is refused, with no report and nothing stored.
      *  Returns whether it was added. */
@@ -120,7 +122,9 @@ public:
         return 1;
     }
     /** Frees every element; the next generated id is 1 again. */
-    void clear() { llama_propio([](apunorid_t *h) { apunorid_no_usar_vacia(h); }); }
+    void clear() noexcept {
+        if (h_.get() != nullptr) apunorid_no_usar_vacia(h_.get());
+    }
 
     /** Drag and drop: moves the element at position `from` to gap `to_gap`
      *  (gap k lies just before the element at k, gap size() after the last).
@@ -152,12 +156,12 @@ public:
      *  stream_error. The list is never changed. */
     template <class Serializer>
     void save(std::ostream &o, Serializer serializer) const {
-        detail::flujo_salida f{&o, nullptr, &serializer};
+        detail::flujo_salida<std::ostream> f{&o, nullptr, &serializer};
         const id_list vacio;
         const id_list &fuente = h_.get() != nullptr ? *this : vacio;
         fuente.llama([&] {
-            apunorid_nousar_graba(fuente.h_.get(), &f, &graba_elemento<Serializer>, &detail::graba_u8,
-                                  &detail::graba_u32, &detail::graba_arr_u32);
+            apunorid_nousar_graba(fuente.h_.get(), &f, &graba_elemento<Serializer>, &detail::graba_u8<std::ostream>,
+                                  &detail::graba_u32<std::ostream>, &detail::graba_arr_u32<std::ostream>);
             return 0;
         });
         f.termina();
@@ -218,7 +222,7 @@ private:
     }
     template <class Serializer>
     static void graba_elemento(const void *e, void *flujo) {
-        auto *f = static_cast<detail::flujo_salida *>(flujo);
+        auto *f = static_cast<detail::flujo_salida<std::ostream> *>(flujo);
         const auto *s = static_cast<const Serializer *>(f->extra);
         f->haz([&](std::ostream &o) { (*s)(o, *static_cast<const T *>(e)); });
     }

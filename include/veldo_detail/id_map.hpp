@@ -6,16 +6,18 @@
 
 #include "comun.hpp"
 #include "flujos.hpp"
+#include "masivo.hpp"
 
 #include <adouorid.h>
 #include <auloorid.h>
 
 #include <initializer_list>
-#include <istream>
-#include <ostream>
+#include <iosfwd>
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <functional>
+#include <algorithm>
 #include <vector>
 
 namespace veldo {
@@ -27,6 +29,14 @@ namespace detail {
 
 template <class V>
 struct familia_orid;
+
+// Whether id_map<V> has a family; any other V gets the one clear message
+// of id_map's static_assert, the rest of the class being built over the
+// uint32_t family so that no error follows it.
+template <class V>
+inline constexpr bool orid_soportado = std::is_same_v<V, uint32_t> || std::is_same_v<V, double>;
+template <class V>
+using familia_orid_de = familia_orid<std::conditional_t<orid_soportado<V>, V, uint32_t>>;
 
 template <>
 struct familia_orid<uint32_t> {
@@ -49,7 +59,10 @@ struct familia_orid<uint32_t> {
         return true;
     }
     static bool iguales(const auloorid_t *a, const auloorid_t *b) { return auloorid_iguales(a, b) != FALSO; }
-    static void graba(const auloorid_t *h, void *f) { auloorid_graba(h, f, &graba_u8, &graba_arr_u32); }
+    template <class O>
+    static void graba(const auloorid_t *h, void *f) {
+        auloorid_graba(h, f, &graba_u8<O>, &graba_arr_u32<O>);
+    }
     static auloorid_t *lee(void *f) { return auloorid_lee(f, &lee_u8_de, &lee_arr_u32_de); }
     static void escribe_c(const auloorid_t *h, void *ctx, const char *nombre, booleano_t es_static) {
         auloorid_escribe_c(h, ctx, nombre, es_static, &sumidero::linea, &sumidero::sin_salto);
@@ -57,11 +70,10 @@ struct familia_orid<uint32_t> {
     static void escribe_h(void *ctx, const char *nombre) {
         auloorid_escribe_h(ctx, nombre, &sumidero::linea, &sumidero::sin_salto);
     }
-    static void escribe_valores(std::ostream &o, const std::vector<uint32_t> &v) {
-        escribe_u32(o, static_cast<uint32_t>(v.size()));
-        for (uint32_t x : v) escribe_u32(o, x);
+    template <class I>
+    static void lee_valores(I &i, flujo_leido &l) {
+        l.arr_u32.push_back(lee_lista_u32(i));
     }
-    static void lee_valores(std::istream &i, flujo_leido &l) { l.arr_u32.push_back(lee_lista_u32(i)); }
     static std::size_t num_valores(const flujo_leido &l) { return l.arr_u32.back().size(); }
 };
 
@@ -94,7 +106,10 @@ struct familia_orid<double> {
                 return false;
         return true;
     }
-    static void graba(const adouorid_t *h, void *f) { adouorid_graba(h, f, &graba_u8, &graba_arr_u32, &graba_arr_double); }
+    template <class O>
+    static void graba(const adouorid_t *h, void *f) {
+        adouorid_graba(h, f, &graba_u8<O>, &graba_arr_u32<O>, &graba_arr_double<O>);
+    }
     static adouorid_t *lee(void *f) { return adouorid_lee(f, &lee_u8_de, &lee_arr_u32_de, &lee_arr_double_de); }
     static void escribe_c(const adouorid_t *h, void *ctx, const char *nombre, booleano_t es_static) {
         adouorid_escribe_c(h, ctx, nombre, es_static, &sumidero::linea, &sumidero::sin_salto);
@@ -102,7 +117,8 @@ struct familia_orid<double> {
     static void escribe_h(void *ctx, const char *nombre) {
         adouorid_escribe_h(ctx, nombre, &sumidero::linea, &sumidero::sin_salto);
     }
-    static void lee_valores(std::istream &i, flujo_leido &l) {
+    template <class I>
+    static void lee_valores(I &i, flujo_leido &l) {
         const uint32_t n = lee_u32(i);
         l.dobles.reserve(std::min<uint32_t>(n, 1u << 16));
         for (uint32_t k = 0; k < n; ++k) l.dobles.push_back(de_bits(lee_u64(i)));
@@ -125,44 +141,81 @@ struct familia_orid<double> {
  * std::out_of_range for an absent id, with no report.
  */
 template <class V>
-class id_map : public detail::contenedor<id_map<V>, typename detail::familia_orid<V>::asa_c,
-                                          &detail::familia_orid<V>::destruye, std::pair<const uint32_t, V>,
-                                          std::pair<const uint32_t, V>> {
-    static_assert(std::is_same_v<V, uint32_t> || std::is_same_v<V, double>, "id_map holds uint32_t or double");
-    using familia = detail::familia_orid<V>;
+class id_map : public detail::contenedor<id_map<V>, typename detail::familia_orid_de<V>::asa_c,
+                                          &detail::familia_orid_de<V>::destruye, std::pair<const uint32_t, V>,
+                                          std::pair<const uint32_t, V>>,
+               public detail::masivo<id_map<V>, detail::iterador<id_map<V>, std::pair<const uint32_t, V>,
+                                                                 std::pair<const uint32_t, V>>> {
+    static_assert(detail::orid_soportado<V>, "id_map holds uint32_t or double");
+    using familia = detail::familia_orid_de<V>;
     using asa_c = typename familia::asa_c;
     using base_ = detail::contenedor<id_map, asa_c, &familia::destruye, std::pair<const uint32_t, V>,
                                      std::pair<const uint32_t, V>>;
     using base_::h_;
+    using masivo_ = detail::masivo<id_map, typename base_::const_iterator>;
 
 public:
-    using key_type = uint32_t;                          ///< The ids.
-    using mapped_type = V;                              ///< The values.
-    using value_type = std::pair<const uint32_t, V>;    ///< An id and its value.
-    using size_type = std::size_t;                      ///< Counts.
-    using difference_type = std::ptrdiff_t;             ///< Position differences.
-    using const_reference = value_type;                 ///< A pair read by value from the library.
-    /** Random-access iterator in ascending id order; reads pairs by value. */
-    using const_iterator = detail::iterador<id_map, value_type, value_type>;
-    using iterator = const_iterator;  ///< Every iterator is const.
+    using masivo_::erase;
+    using masivo_::insert;
+    using masivo_::merge;
+    using typename base_::const_iterator;
+    using typename base_::size_type;
+    using typename base_::value_type;
+    using key_type = uint32_t;                ///< The ids.
+    using mapped_type = V;                    ///< The values.
+    using key_compare = std::less<uint32_t>;  ///< Ascending ids.
+    /** Orders pairs by their ids. */
+    struct value_compare {
+        /** Whether a's id is below b's. */
+        bool operator()(const value_type &a, const value_type &b) const { return a.first < b.first; }
+    };
+    /** The ids and values apart, as extract() gives them and replace() takes them. */
+    struct containers {
+        std::vector<uint32_t> keys;  ///< The ids, ascending.
+        std::vector<V> values;       ///< The value of each id, in the same order.
+    };
 
     /** An empty map. */
     id_map() : base_(familia::crea()) {}
+    /** A map of the ids and their values, which must be as many (else
+     *  std::invalid_argument); sorted here, a repeated id keeps its first value. */
+    id_map(std::vector<uint32_t> keys, std::vector<V> values) : id_map() {
+        this->inserta_todos(pares(std::move(keys), std::move(values)), false);
+    }
+    /** The same for ids that the caller knows are ascending and unique. */
+    id_map(sorted_unique_t, std::vector<uint32_t> keys, std::vector<V> values) : id_map() {
+        this->inserta_todos(pares(std::move(keys), std::move(values)), true);
+    }
     /** A map of the given pairs (a repeated id keeps its first value). */
     id_map(std::initializer_list<value_type> pares) : id_map() { insert(pares.begin(), pares.end()); }
     /** A map of the pairs of [first, last) (a repeated id keeps its first value). */
-    template <class It>
+    template <class It, detail::si_iterador<It> = 0>
     id_map(It first, It last) : id_map() {
         insert(first, last);
+    }
+    /** A map of the pairs of [first, last), whose ids are ascending and unique. */
+    template <class It, detail::si_iterador<It> = 0>
+    id_map(sorted_unique_t, It first, It last) : id_map() {
+        insert(sorted_unique, first, last);
+    }
+    /** A map of the pairs of a range (a repeated id keeps its first value). */
+    template <class Rango>
+    id_map(from_range_t, Rango &&rango) : id_map() {
+        insert(std::begin(rango), std::end(rango));
     }
     /** Adopts a handle of the family (its create, copy or read call, or
      *  release()); destroys it in the end. */
     explicit id_map(asa_c *adoptado) noexcept : base_(adoptado) {}
 
+    /** A deep copy through the family's copy call. */
+    id_map(const id_map &o) : id_map(o.copy()) {}
+    /** Becomes a deep copy of o; unchanged when that throws. */
+    id_map &operator=(const id_map &o) {
+        if (this != &o) *this = o.copy();
+        return *this;
+    }
     id_map(id_map &&) noexcept = default;             ///< Takes the other's handle.
     id_map &operator=(id_map &&) noexcept = default;  ///< Destroys ours, takes the other's.
-    id_map(const id_map &) = delete;                  ///< Move-only: see copy().
-    id_map &operator=(const id_map &) = delete;       ///< Move-only: see copy().
 
     /** A deep copy through the family's copy call. */
     id_map copy() const {
@@ -171,7 +224,11 @@ public:
     }
 
     /** The count of ids. */
-    size_type size() const { return h_.get() == nullptr ? 0 : llama([&] { return familia::numelems(h_.get()); }); }
+    size_type size() const noexcept { return h_.get() == nullptr ? 0 : familia::numelems(h_.get()); }
+    /** The order of the ids. */
+    key_compare key_comp() const { return {}; }
+    /** The order of the pairs: by their ids. */
+    value_compare value_comp() const { return {}; }
 
     /** The value of the id; throws std::out_of_range when it is absent
      *  (the layer asks first: no report). One search of the library. */
@@ -208,17 +265,44 @@ public:
         llama_propio([&](asa_c *h) { familia::inserta(h, par.first, par.second); });
         return {{this, posicion(par.first)}, true};
     }
-    /** Inserts each pair of [first, last) whose id is absent. */
-    template <class It>
-    void insert(It first, It last) {
-        for (; first != last; ++first) insert(value_type(*first));
-    }
-    /** Inserts each pair of the list whose id is absent. */
+    /** insert(par); the hint is not needed. */
+    const_iterator insert(const_iterator, const value_type &par) { return insert(par).first; }
+    /** Inserts each pair of the list whose id is absent (a repeated id
+     *  keeps its first value, as for every range). */
     void insert(std::initializer_list<value_type> pares) { insert(pares.begin(), pares.end()); }
     /** Makes a pair of the arguments and inserts it when its id is absent. */
     template <class... A>
     std::pair<const_iterator, bool> emplace(A &&...args) {
         return insert(value_type(std::forward<A>(args)...));
+    }
+    /** Inserts the id with a value made of the arguments when the id is
+     *  absent; a present id keeps its value (and the arguments are not used). */
+    template <class... A>
+    std::pair<const_iterator, bool> try_emplace(uint32_t id, A &&...args) {
+        const uint32_t p = posicion(id);
+        if (p != size()) return {{this, p}, false};
+        return insert(value_type(id, V(std::forward<A>(args)...)));
+    }
+    /** try_emplace; the hint is not needed. */
+    template <class... A>
+    const_iterator try_emplace(const_iterator, uint32_t id, A &&...args) {
+        return try_emplace(id, std::forward<A>(args)...).first;
+    }
+    /** Gives the id the value: inserted when absent, replaced when present.
+     *  Returns the id's iterator and whether it was inserted. */
+    template <class M>
+    std::pair<const_iterator, bool> insert_or_assign(uint32_t id, M &&valor) {
+        const V v(std::forward<M>(valor));
+        const bool habia = contains(id);
+        // The family changes no value in place: the old pair goes first.
+        if (habia) llama_propio([&](asa_c *h) { familia::borra_id(h, id); });
+        const auto r = insert(value_type(id, v));
+        return {r.first, !habia};
+    }
+    /** insert_or_assign; the hint is not needed. */
+    template <class M>
+    const_iterator insert_or_assign(const_iterator, uint32_t id, M &&valor) {
+        return insert_or_assign(id, std::forward<M>(valor)).first;
     }
 
     /** Removes the id and its value when present; returns how many (0 or 1). */
@@ -236,7 +320,30 @@ public:
         return {this, it.posicion()};
     }
     /** Removes every pair. */
-    void clear() { llama_propio([](asa_c *h) { familia::vacia(h); }); }
+    void clear() noexcept {
+        if (h_.get() != nullptr) familia::vacia(h_.get());
+    }
+
+    /** The ids and values, leaving the map empty. */
+    containers extract() {
+        containers c;
+        c.keys.reserve(size());
+        c.values.reserve(size());
+        for (const auto &[id, v] : *this) {
+            c.keys.push_back(id);
+            c.values.push_back(v);
+        }
+        clear();
+        return c;
+    }
+    /** Replaces the pairs by the ids, which the caller knows are ascending
+     *  and unique (checked in debug builds), and their values, which must be
+     *  as many (else std::invalid_argument, nothing changed). */
+    void replace(std::vector<uint32_t> keys, std::vector<V> values) {
+        std::vector<par_t> v = pares(std::move(keys), std::move(values));
+        detail::exige_ordenados_unicos(v, [this](const par_t &a, const par_t &b) { return orden_propios(a, b); });
+        pon(std::move(v));
+    }
 
     /** Whether both hold the same ids with equal values (== on the values,
      *  as std::map compares them). */
@@ -253,11 +360,11 @@ public:
      *  doubles' bit patterns little-endian). A failed stream throws
      *  stream_error. */
     void save(std::ostream &o) const {
-        detail::flujo_salida f{&o, nullptr, nullptr};
+        detail::flujo_salida<std::ostream> f{&o, nullptr, nullptr};
         const id_map vacio;
         const id_map &fuente = h_.get() != nullptr ? *this : vacio;
         fuente.llama([&] {
-            familia::graba(fuente.h_.get(), &f);
+            familia::template graba<std::ostream>(fuente.h_.get(), &f);
             return 0;
         });
         f.termina();
@@ -317,7 +424,46 @@ private:
     using base_::llama;
     using base_::llama_propio;
     friend base_;
+    friend masivo_;
     static asa_c *nueva() { return familia::crea(); }
+
+    // The pairs on their way in or out of the library.
+    using par_t = std::pair<uint32_t, V>;
+    using propios_t = std::vector<par_t>;
+    bool orden_propios(const par_t &a, const par_t &b) const { return a.first < b.first; }
+    static value_type vista(const par_t &x) { return value_type(x); }
+    template <class It>
+    static std::vector<par_t> propios(It first, It last) {
+        std::vector<par_t> v;
+        for (; first != last; ++first) {
+            const value_type x(*first);
+            v.emplace_back(x.first, x.second);
+        }
+        return v;
+    }
+    static std::vector<par_t> pares(std::vector<uint32_t> &&keys, std::vector<V> &&values) {
+        if (keys.size() != values.size()) throw std::invalid_argument("veldo: as many values as ids are needed");
+        std::vector<par_t> v;
+        v.reserve(keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) v.emplace_back(keys[i], values[i]);
+        return v;
+    }
+    std::vector<par_t> saca() const {
+        std::vector<par_t> v;
+        v.reserve(size());
+        for (const auto &[id, x] : *this) v.emplace_back(id, x);
+        return v;
+    }
+    // The map becomes the pairs of v, whose ids are ascending and unique: a
+    // new handle, filled in order, then taken, so that a failure leaves the
+    // map as it was.
+    void pon(std::vector<par_t> &&v) {
+        detail::a_u32(v.size());
+        id_map nuevo;
+        for (const par_t &x : v) familia::inserta(nuevo.h_.get(), x.first, x.second);
+        this->swap(nuevo);
+    }
+
     // The id's position, or size() when absent.
     uint32_t posicion(uint32_t id) const {
         ULong pos = detail::kNinguna;

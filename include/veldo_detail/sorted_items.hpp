@@ -6,6 +6,7 @@
 
 #include "comun.hpp"
 #include "elementos.hpp"
+#include "masivo.hpp"
 
 #include <apunorde.h>
 
@@ -16,6 +17,7 @@
 #include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace veldo {
 
@@ -43,59 +45,79 @@ namespace veldo {
 template <class T, class Compare = std::less<>>
 class sorted_items
     : public detail::contenedor<sorted_items<T, Compare>, apunorde_t, apunorde_nousar_destruye, T, const T &>,
-      public detail::indexado<sorted_items<T, Compare>, const T &> {
+      public detail::indexado<sorted_items<T, Compare>, const T &>,
+      public detail::masivo<sorted_items<T, Compare>, detail::iterador<sorted_items<T, Compare>, T, const T &>> {
     static_assert(std::is_empty_v<Compare> && std::is_default_constructible_v<Compare>,
                   "sorted_items needs an empty, default-constructible Compare");
     using base_ = detail::contenedor<sorted_items, apunorde_t, apunorde_nousar_destruye, T, const T &>;
     using base_::h_;
+    using masivo_ = detail::masivo<sorted_items, typename base_::const_iterator>;
 
 public:
-    using key_type = T;                       ///< The items.
-    using value_type = T;                     ///< The items.
-    using key_compare = Compare;              ///< The order.
-    using value_compare = Compare;            ///< The order.
-    using size_type = std::size_t;            ///< Counts.
-    using difference_type = std::ptrdiff_t;   ///< Position differences.
-    using reference = const T &;              ///< A stored item.
-    using const_reference = const T &;        ///< A stored item.
-    /** Random-access iterator in ascending order over the stored items. */
-    using const_iterator = detail::iterador<sorted_items, T, const T &>;
-    using iterator = const_iterator;  ///< Every iterator is const.
+    using masivo_::erase;
+    using masivo_::insert;
+    using masivo_::merge;
+    using typename base_::const_iterator;
+    using typename base_::size_type;
+    using key_type = T;                   ///< The items.
+    using key_compare = Compare;          ///< The order.
+    using value_compare = Compare;        ///< The order.
+    using container_type = std::vector<T>;  ///< What extract() gives and replace() takes.
 
     /** An empty array. */
     sorted_items() : base_(nueva()) {}
+    /** An array of the items, sorted here (repeats kept once, the first). */
+    explicit sorted_items(container_type items) : sorted_items() {
+        this->inserta_todos(propios(std::move(items)), false);
+    }
+    /** An array of items that the caller knows are sorted and unique. */
+    sorted_items(sorted_unique_t, container_type items) : sorted_items() {
+        this->inserta_todos(propios(std::move(items)), true);
+    }
     /** An array of copies of the given items (repeats kept once, the first). */
     sorted_items(std::initializer_list<T> items) : sorted_items() { insert(items.begin(), items.end()); }
     /** An array of copies of the items of [first, last) (repeats kept once). */
-    template <class It>
+    template <class It, detail::si_iterador<It> = 0>
     sorted_items(It first, It last) : sorted_items() {
         insert(first, last);
+    }
+    /** An array of copies of the items of [first, last), sorted and unique. */
+    template <class It, detail::si_iterador<It> = 0>
+    sorted_items(sorted_unique_t, It first, It last) : sorted_items() {
+        insert(sorted_unique, first, last);
+    }
+    /** An array of copies of the items of a range (repeats kept once). */
+    template <class Rango>
+    sorted_items(from_range_t, Rango &&rango) : sorted_items() {
+        insert(std::begin(rango), std::end(rango));
     }
     /** Adopts a handle that a sorted_items of this very type released (its
      *  callbacks must be this class's); destroys it in the end. */
     explicit sorted_items(apunorde_t *adoptado) noexcept : base_(adoptado) {}
 
+    /** A deep copy, as copy() makes it. */
+    sorted_items(const sorted_items &o) : sorted_items(o.copy()) {}
+    /** Becomes a deep copy of o; unchanged when that throws. */
+    sorted_items &operator=(const sorted_items &o) {
+        if (this != &o) *this = o.copy();
+        return *this;
+    }
     sorted_items(sorted_items &&) noexcept = default;             ///< Takes the other's handle.
     sorted_items &operator=(sorted_items &&) noexcept = default;  ///< Destroys ours, takes the other's.
-    sorted_items(const sorted_items &) = delete;                  ///< Move-only: see copy().
-    sorted_items &operator=(const sorted_items &) = delete;       ///< Move-only: see copy().
 
     /** A deep copy through apunorde_nousar_copia: T's copy constructor makes
      *  each item. What it throws is thrown again, with nothing leaked. */
     sorted_items copy() const {
         if (h_.get() == nullptr) return sorted_items();
-        std::exception_ptr error;
-        const detail::recoge_error_de_copia recoge(error);
-        const detail::vigia g;
-        sorted_items c(apunorde_nousar_copia(h_.get()));
-        // A copy that threw: `c`, which holds the copies made, frees them.
-        if (error) std::rethrow_exception(error);
-        g.fin();
-        return c;
+        return detail::copia_con_elementos<sorted_items>([&] { return apunorde_nousar_copia(h_.get()); });
     }
 
     /** The count of items. */
-    size_type size() const { return h_.get() == nullptr ? 0 : llama([&] { return apunorde_nousar_numelems(h_.get()); }); }
+    size_type size() const noexcept { return h_.get() == nullptr ? 0 : apunorde_nousar_numelems(h_.get()); }
+    /** The order. */
+    key_compare key_comp() const { return {}; }
+    /** The order. */
+    value_compare value_comp() const { return {}; }
 
     /** The item equal to the key under the order, or end(). */
     const_iterator find(const T &key) const { return {this, posicion(key)}; }
@@ -118,6 +140,37 @@ public:
         return {{this, q}, {this, q}};
     }
 
+    /** The item equal to a key of another type, with a transparent Compare. */
+    template <class K, class C = Compare, class = typename C::is_transparent>
+    const_iterator find(const K &key) const {
+        return {this, por_clave(key, transparente<K>{}, false)};
+    }
+    /** Whether an item equal to a key of another type is held (transparent Compare). */
+    template <class K, class C = Compare, class = typename C::is_transparent>
+    bool contains(const K &key) const {
+        return find(key) != this->end();
+    }
+    /** 1 when an item equal to a key of another type is held, else 0 (transparent Compare). */
+    template <class K, class C = Compare, class = typename C::is_transparent>
+    size_type count(const K &key) const {
+        return contains(key) ? 1 : 0;
+    }
+    /** The first item not before a key of another type (transparent Compare). */
+    template <class K, class C = Compare, class = typename C::is_transparent>
+    const_iterator lower_bound(const K &key) const {
+        return {this, detail::biseccion(static_cast<uint32_t>(size()), [&](uint32_t p) { return Compare{}(en(p), key); })};
+    }
+    /** The first item after a key of another type (transparent Compare). */
+    template <class K, class C = Compare, class = typename C::is_transparent>
+    const_iterator upper_bound(const K &key) const {
+        return {this, detail::biseccion(static_cast<uint32_t>(size()), [&](uint32_t p) { return !Compare{}(key, en(p)); })};
+    }
+    /** lower_bound and upper_bound of a key of another type (transparent Compare). */
+    template <class K, class C = Compare, class = typename C::is_transparent>
+    std::pair<const_iterator, const_iterator> equal_range(const K &key) const {
+        return {lower_bound(key), upper_bound(key)};
+    }
+
     /** The item that key_cmp calls equal to the key, or end(). At most one
      *  may match (several are reported by the library's search). */
     template <class K, class KC>
@@ -136,12 +189,12 @@ public:
     std::pair<const_iterator, bool> insert(const T &item) { return inserta(item, [&] { return new T(item); }); }
     /** Inserts the item, moved, when absent (a present one is left as it was). */
     std::pair<const_iterator, bool> insert(T &&item) { return inserta(item, [&] { return new T(std::move(item)); }); }
-    /** Inserts copies of the items of [first, last) that are absent. */
-    template <class It>
-    void insert(It first, It last) {
-        for (; first != last; ++first) insert(*first);
-    }
-    /** Inserts copies of the items of the list that are absent. */
+    /** insert(item); the hint is not needed. */
+    const_iterator insert(const_iterator, const T &item) { return insert(item).first; }
+    /** insert(std::move(item)); the hint is not needed. */
+    const_iterator insert(const_iterator, T &&item) { return insert(std::move(item)).first; }
+    /** Inserts copies of the items of the list that are absent (the copies
+     *  are made first, as for every range: what T throws changes nothing). */
     void insert(std::initializer_list<T> items) { insert(items.begin(), items.end()); }
     /** Makes a T of the arguments and inserts it when absent. */
     template <class... A>
@@ -162,7 +215,26 @@ public:
         return {this, it.posicion()};
     }
     /** Removes and frees every item. */
-    void clear() { llama_propio([](apunorde_t *h) { apunorde_nousar_vacia(h); }); }
+    void clear() noexcept {
+        if (h_.get() != nullptr) apunorde_nousar_vacia(h_.get());
+    }
+
+    /** The items, in order, moved out, leaving the array empty. (The bulk
+     *  members, merge and erase_if hand the items over from one handle to
+     *  the next: no T is copied or moved.) */
+    container_type extract() {
+        container_type v;
+        v.reserve(size());
+        for (std::unique_ptr<T> &p : saca()) v.push_back(std::move(*p));
+        return v;
+    }
+    /** Replaces the items by ones that the caller knows are sorted and
+     *  unique (checked in debug builds). */
+    void replace(container_type items) {
+        propios_t v = propios(std::move(items));
+        detail::exige_ordenados_unicos(v, [this](const auto &a, const auto &b) { return orden_propios(a, b); });
+        pon(std::move(v));
+    }
 
     /** Whether both hold as many items, equal (T's ==) position by position. */
     friend bool operator==(const sorted_items &a, const sorted_items &b) {
@@ -204,6 +276,7 @@ private:
     using base_::llama;
     using base_::llama_propio;
     friend base_;
+    friend masivo_;
     void borra(uint32_t p) {
         llama_propio([&](apunorde_t *h) { apunorde_nousar_borra(h, p); });
     }
@@ -235,6 +308,50 @@ private:
         });
         return hallado != FALSO ? pos : n;
     }
+    template <class K>
+    struct transparente {
+        int operator()(const T &item, const K &key) const {
+            const Compare menor{};
+            return menor(item, key) ? -1 : (menor(key, item) ? 1 : 0);
+        }
+    };
+
+    // Items owned by the layer on their way in or out of the library.
+    using propios_t = std::vector<std::unique_ptr<T>>;
+    bool orden_propios(const std::unique_ptr<T> &a, const std::unique_ptr<T> &b) const { return Compare{}(*a, *b); }
+    static const T &vista(const std::unique_ptr<T> &p) { return *p; }
+    template <class It>
+    static propios_t propios(It first, It last) {
+        propios_t v;
+        for (; first != last; ++first) v.push_back(std::make_unique<T>(*first));
+        return v;
+    }
+    static propios_t propios(container_type &&items) {
+        propios_t v;
+        v.reserve(items.size());
+        for (T &x : items) v.push_back(std::make_unique<T>(std::move(x)));
+        return v;
+    }
+    // Takes every item out of the library, in order, leaving the array
+    // empty: from the last, which moves nothing.
+    propios_t saca() {
+        propios_t v(size());
+        for (uint32_t n = static_cast<uint32_t>(v.size()); n > 0; --n) {
+            v[n - 1].reset(const_cast<T *>(&en(n - 1)));
+            apunorde_nousar_quita(h_.get(), n - 1);
+        }
+        return v;
+    }
+    // The array becomes the items of v, sorted and unique: a new handle
+    // takes them in order.
+    void pon(propios_t &&v) {
+        detail::a_u32(v.size());
+        sorted_items nuevo;
+        ULong pos;
+        for (std::unique_ptr<T> &p : v) apunorde_nousar_inserta_original(nuevo.h_.get(), p.release(), &pos);
+        this->swap(nuevo);
+    }
+
     template <class Nuevo>
     std::pair<const_iterator, bool> inserta(const T &item, Nuevo nuevo) {
         const uint32_t p = posicion(item);

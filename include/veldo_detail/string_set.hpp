@@ -5,6 +5,7 @@
 #define VELDO_DETAIL_STRING_SET_HPP
 
 #include "comun.hpp"
+#include "masivo.hpp"
 
 #include <acadorde.h>
 #include <acadordeu.h>
@@ -173,39 +174,80 @@ template <class Familia>
 class basic_string_set
     : public detail::contenedor<basic_string_set<Familia>, typename Familia::asa_c, &Familia::destruye,
                                 typename Familia::vista, typename Familia::vista>,
-      public detail::indexado<basic_string_set<Familia>, typename Familia::vista> {
+      public detail::indexado<basic_string_set<Familia>, typename Familia::vista>,
+      public detail::masivo<basic_string_set<Familia>, detail::iterador<basic_string_set<Familia>, typename Familia::vista,
+                                                                       typename Familia::vista>> {
     using asa_c = typename Familia::asa_c;
     using unidad_c = typename Familia::unidad_c;
     using base_ = detail::contenedor<basic_string_set, asa_c, &Familia::destruye, typename Familia::vista,
                                      typename Familia::vista>;
     using base_::h_;
+    using masivo_ = detail::masivo<basic_string_set, typename base_::const_iterator>;
 
 public:
+    using masivo_::erase;
+    using masivo_::insert;
+    using masivo_::merge;
+    using typename base_::const_iterator;
+    using typename base_::size_type;
+    using typename base_::value_type;
     /** The stored strings, as views. */
     using key_type = typename Familia::vista;
-    using value_type = key_type;               ///< The stored strings, as views.
-    using size_type = std::size_t;             ///< Counts.
-    using difference_type = std::ptrdiff_t;    ///< Position differences.
-    using reference = value_type;              ///< A view of the stored string.
-    using const_reference = value_type;        ///< A view of the stored string.
-    /** Random-access iterator in ascending order; gives views of the stored strings. */
-    using const_iterator = detail::iterador<basic_string_set, value_type, value_type>;
-    using iterator = const_iterator;  ///< Every iterator is const.
     /** A key: a C string, a view or a std::string of the set's unit. */
     using key_arg = detail::clave<unidad_c, key_type>;
+    /** An owned string of the set's unit: what extract() gives, replace() takes. */
+    using string_type = std::basic_string<typename Familia::unidad>;
+    using container_type = std::vector<string_type>;  ///< The strings, owned.
+    /** The set's order: the library's, under the set's case mode. */
+    class key_compare {
+    public:
+        /** Whether a sorts before b. */
+        bool operator()(key_type a, key_type b) const {
+            const key_arg x(a), y(b);
+            return Familia::compara(distingue_, x.c_str(), y.c_str()) == comparac_PRIMERO_MENOR;
+        }
+
+    private:
+        friend basic_string_set;
+        explicit key_compare(bool distingue) : distingue_(distingue) {}
+        bool distingue_;
+    };
+    using value_compare = key_compare;  ///< The set's order.
 
     /** An empty set with the given case mode. */
     explicit basic_string_set(case_mode modo = case_sensitive)
         : base_(Familia::crea(modo == case_sensitive ? CIERTO : FALSO)), distingue_(modo == case_sensitive) {}
+    /** A set of the strings, sorted here (repeats under the case mode kept
+     *  once, the first). A string with a NUL inside throws std::invalid_argument. */
+    explicit basic_string_set(container_type cadenas, case_mode modo = case_sensitive) : basic_string_set(modo) {
+        exige_almacenables(cadenas);
+        this->inserta_todos(std::move(cadenas), false);
+    }
+    /** A set of strings that the caller knows are sorted and unique under the mode. */
+    basic_string_set(sorted_unique_t, container_type cadenas, case_mode modo = case_sensitive)
+        : basic_string_set(modo) {
+        exige_almacenables(cadenas);
+        this->inserta_todos(std::move(cadenas), true);
+    }
     /** A set of the given strings (repeats under the case mode kept once, the first). */
     basic_string_set(std::initializer_list<key_type> cadenas, case_mode modo = case_sensitive)
         : basic_string_set(modo) {
         insert(cadenas.begin(), cadenas.end());
     }
     /** A set of the strings of [first, last), repeats kept once (the first). */
-    template <class It>
+    template <class It, detail::si_iterador<It> = 0>
     basic_string_set(It first, It last, case_mode modo = case_sensitive) : basic_string_set(modo) {
         insert(first, last);
+    }
+    /** A set of the strings of [first, last), sorted and unique under the mode. */
+    template <class It, detail::si_iterador<It> = 0>
+    basic_string_set(sorted_unique_t, It first, It last, case_mode modo = case_sensitive) : basic_string_set(modo) {
+        insert(sorted_unique, first, last);
+    }
+    /** A set of the strings of a range, repeats kept once (the first). */
+    template <class Rango>
+    basic_string_set(from_range_t, Rango &&rango, case_mode modo = case_sensitive) : basic_string_set(modo) {
+        insert(std::begin(rango), std::end(rango));
     }
     /** Adopts a handle of the family (from its create call or release());
      *  its case flag becomes the set's mode. */
@@ -213,10 +255,15 @@ public:
         distingue_ = adoptado == nullptr || Familia::distingue(adoptado) != FALSO;
     }
 
+    /** A deep copy through the family's copy call. */
+    basic_string_set(const basic_string_set &o) : basic_string_set(o.copy()) {}
+    /** Becomes a deep copy of o; unchanged when that throws. */
+    basic_string_set &operator=(const basic_string_set &o) {
+        if (this != &o) *this = o.copy();
+        return *this;
+    }
     basic_string_set(basic_string_set &&) noexcept = default;             ///< Takes the other's handle.
     basic_string_set &operator=(basic_string_set &&) noexcept = default;  ///< Destroys ours, takes the other's.
-    basic_string_set(const basic_string_set &) = delete;                  ///< Move-only: see copy().
-    basic_string_set &operator=(const basic_string_set &) = delete;       ///< Move-only: see copy().
 
     /** A deep copy through the family's copy call: same mode, copies of the strings. */
     basic_string_set copy() const {
@@ -233,7 +280,11 @@ public:
     case_mode mode() const noexcept { return distingue_ ? case_sensitive : case_insensitive; }
 
     /** The count of strings. */
-    size_type size() const { return h_.get() == nullptr ? 0 : llama([&] { return Familia::numelems(h_.get()); }); }
+    size_type size() const noexcept { return h_.get() == nullptr ? 0 : Familia::numelems(h_.get()); }
+    /** The set's order. */
+    key_compare key_comp() const { return key_compare(distingue_); }
+    /** The set's order. */
+    value_compare value_comp() const { return key_comp(); }
 
     /** The string's iterator (equal under the case mode), or end(). */
     const_iterator find(const key_arg &k) const { return {this, posicion(k)}; }
@@ -280,13 +331,17 @@ public:
         llama_propio([&](asa_c *h) { Familia::inserta(h, k.c_str()); });
         return {{this, posicion(k)}, true};
     }
-    /** Inserts each string of [first, last) that is absent. */
-    template <class It>
-    void insert(It first, It last) {
-        for (; first != last; ++first) insert(*first);
-    }
-    /** Inserts each string of the list that is absent. */
+    /** insert(k); the hint is not needed. */
+    const_iterator insert(const_iterator, const key_arg &k) { return insert(k).first; }
+    /** Inserts each string of the list that is absent (a string with a NUL
+     *  inside throws std::invalid_argument, and nothing is inserted, as for
+     *  insert(first, last)). */
     void insert(std::initializer_list<key_type> cadenas) { insert(cadenas.begin(), cadenas.end()); }
+    /** Makes a string of the arguments and inserts it when absent. */
+    template <class... A>
+    std::pair<const_iterator, bool> emplace(A &&...args) {
+        return insert(string_type(std::forward<A>(args)...));
+    }
 
     /** Removes the string when present; returns how many were removed (0 or 1). */
     size_type erase(const key_arg &k) {
@@ -301,12 +356,33 @@ public:
         return {this, it.posicion()};
     }
     /** Removes every string; the mode stays. */
-    void clear() { llama_propio([](asa_c *h) { Familia::vacia(h); }); }
+    void clear() noexcept {
+        if (h_.get() != nullptr) Familia::vacia(h_.get());
+    }
+
+    /** The strings, in order, leaving the set empty. (merge(source), the
+     *  standard's, asks that the case modes agree: else it throws
+     *  std::invalid_argument and changes nothing.) */
+    container_type extract() {
+        container_type v = saca();
+        clear();
+        return v;
+    }
+    /** Replaces the strings by ones that the caller knows are sorted and
+     *  unique under the mode (checked in debug builds). A string with a NUL
+     *  inside throws std::invalid_argument, and nothing changes. */
+    void replace(container_type cadenas) {
+        exige_almacenables(cadenas);
+        detail::exige_ordenados_unicos(cadenas, [this](const string_type &a, const string_type &b) {
+            return orden_propios(a, b);
+        });
+        pon(std::move(cadenas));
+    }
 
     /** Inserts a copy of every string of other, which must all be absent
      *  here, with the same case mode: otherwise throws std::invalid_argument
      *  and changes nothing. other is left as it was. */
-    void merge(const basic_string_set &other) {
+    void merge_disjoint(const basic_string_set &other) {
         exige_mismo_modo(other);
         for (value_type s : other)
             if (contains(s)) throw std::invalid_argument("veldo: merge of a string that is present");
@@ -379,12 +455,14 @@ private:
     using base_::llama;
     using base_::llama_propio;
     friend base_;
+    friend masivo_;
     asa_c *nueva() const { return Familia::crea(distingue_ ? CIERTO : FALSO); }
     case_mode modo() const { return mode(); }
     const unidad_c *get_c(uint32_t pos) const { return Familia::get(h_.get(), pos); }
     void exige_mismo_modo(const basic_string_set &o) const {
         if (o.distingue_ != distingue_) throw std::invalid_argument("veldo: merge of sets of different case modes");
     }
+    void exige_mezclable(const basic_string_set &o) const { exige_mismo_modo(o); }
     void borra(uint32_t p) {
         llama_propio([&](asa_c *h) { Familia::borra(h, p); });
     }
@@ -411,6 +489,45 @@ private:
             const comparac_t c = Familia::compara(distingue_, get_c(i), k.c_str());
             return c == comparac_PRIMERO_MENOR || c == despues;
         });
+    }
+
+    // What the bulk members work on: owned strings, NUL-terminated, so
+    // that the order compares them without a copy.
+    using propios_t = container_type;
+    static key_type vista(const string_type &x) { return key_type(x); }
+    bool orden_propios(const string_type &a, const string_type &b) const {
+        return Familia::compara(distingue_, reinterpret_cast<const unidad_c *>(a.c_str()),
+                                reinterpret_cast<const unidad_c *>(b.c_str())) == comparac_PRIMERO_MENOR;
+    }
+    static void exige_almacenables(const container_type &v) {
+        for (const string_type &x : v)
+            if (x.find(typename Familia::unidad{}) != string_type::npos)
+                throw std::invalid_argument("veldo: a string with a NUL inside cannot be stored");
+    }
+    template <class It>
+    static container_type propios(It first, It last) {
+        container_type v;
+        for (; first != last; ++first) {
+            const key_arg k(*first);
+            v.emplace_back(reinterpret_cast<const typename Familia::unidad *>(k.c_str()));
+            if (!k.almacenable()) throw std::invalid_argument("veldo: a string with a NUL inside cannot be stored");
+        }
+        return v;
+    }
+    container_type saca() const {
+        container_type v;
+        v.reserve(size());
+        for (value_type x : *this) v.emplace_back(x);
+        return v;
+    }
+    // The set becomes the strings of v, which are sorted and unique under
+    // the mode: a new handle, filled in order, then taken, so that a
+    // failure leaves the set as it was.
+    void pon(container_type &&v) {
+        detail::a_u32(v.size());
+        basic_string_set nuevo(modo());
+        for (const string_type &x : v) Familia::inserta(nuevo.h_.get(), reinterpret_cast<const unidad_c *>(x.c_str()));
+        this->swap(nuevo);
     }
 
     bool distingue_ = true;
