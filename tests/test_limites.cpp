@@ -108,7 +108,7 @@ TEST_F(Limites, CadaFamiliaRechazaInsertarEnUnContenedorLleno) {
     acadorde_t *cadenas = acadorde_crea(CIERTO);
     acadordeu_t *cadenas_u = acadordeu_crea(CIERTO);
     for (const char *c : {"alfa", "beta"}) acadorde_inserta(cadenas, c);
-    for (const wchar16_t *c : {u"alfa", u"beta"}) acadordeu_inserta(cadenas_u, c);
+    for (const wchar16_t *c : {VTIPOS_TEXTO16("alfa"), VTIPOS_TEXTO16("beta")}) acadordeu_inserta(cadenas_u, c);
     apunorde_t *items = apunorde_nousar_crea(compara_enteros, copia_entero, libera_entero);
     for (int v : {3, 1, 2}) apunorde_nousar_inserta_original(items, new int(v), nullptr);
 
@@ -176,7 +176,7 @@ TEST_F(Limites, CadaFamiliaRechazaInsertarEnUnContenedorLleno) {
          [&] {
              Llenos l(acadorde_nousar_dame_array(cadenas), acadordeu_nousar_dame_array(cadenas_u));
              acadorde_inserta(cadenas, "gama");
-             EXPECT_EQ(acadordeu_inserta(cadenas_u, u"gama"), VELDO_ULONG_MAX);
+             EXPECT_EQ(acadordeu_inserta(cadenas_u, VTIPOS_TEXTO16("gama")), VELDO_ULONG_MAX);
          },
          {lleno(kAcadorde), lleno(kAcadordeu)}},
         // The original stays the caller's, and no copy is made.
