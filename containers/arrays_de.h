@@ -5,8 +5,8 @@
 // through vecbase's layout, without the memory that a full array takes.
 #pragma once
 
-#include "apunorid.h"
 #include "adouorid.h"
+#include "apunorid.h"
 #include "aulonord.h"
 #include "auloorid.h"
 #include "vecbase.h"
