@@ -31,9 +31,6 @@ namespace {
 
 constexpr const char *kFuente = kFuenteVecbase;
 
-// Largest count: one less than VELDO_ULONG_MAX, which means "no position".
-constexpr ULong ARR_MAX_ELEMS = 0xFFFFFFFEu;
-
 // The room that CreaPunteroConTipoEx reserves in advance is a hint; it is
 // capped so that a wild value cannot take all memory before any use.
 constexpr ULong kReservaMaxima = 1u << 20;

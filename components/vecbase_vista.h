@@ -19,6 +19,13 @@ inline constexpr const char *kFuenteVecbase = "vecbase (VORNTOOLS.DLL)";
 inline void informa_nulo(ULong linea) { error_interno("(h) != NULL", kFuenteVecbase, linea, 0); }
 inline void informa_tipo(ULong linea) { error_interno("h->tipo == tipo", kFuenteVecbase, linea, 0); }
 
+// The largest count of an array: one less than VELDO_ULONG_MAX, which means
+// "no position", so that every position an array can hold, and the one past
+// its last element, stays below it. The library beside vecbase checks it
+// before it touches any of a container's arrays, so that an insertion into a
+// full container changes none of them.
+inline constexpr ULong ARR_MAX_ELEMS = 0xFFFFFFFEu;
+
 // The first field of every array: tells the kinds apart, and arrays from
 // anything else.
 enum class Tipo : uint32_t {

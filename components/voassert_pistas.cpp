@@ -228,6 +228,7 @@ constexpr Pista kPistas[] = {
     {"version == 0", kFlujo},
     {"version == 0 || version == 1", kFlujo},
     {"num_elems == num_ids", kFlujo},
+    {"num_elems <= ARR_MAX_ELEMS", kFlujo},
     {"num_valores == num_ids", kFlujo},
     {"(array->ids) != NULL", kArrayNulo},
     {"(array->valores) != NULL", kArrayNulo},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adouorid.h"
 
+#include "arrays_de.h"
 #include "orid.h"
 
 struct adouorid_t : RegistroOrid<arr_double_t> {};
@@ -63,3 +64,6 @@ uint16_t adouorid_version_c(void) {
     const uint16_t dbl = adoubgen_version_c();
     return static_cast<uint16_t>(ulong + dbl + 4);
 }
+
+arr_ulong_t *arrays_de::ids(adouorid_t *array) { return array->ids; }
+arr_double_t *arrays_de::valores(adouorid_t *array) { return array->valores; }

@@ -82,12 +82,17 @@ booleano_t existe_clave(const apunorde_t *array, const void *clave, apunorde_fnc
     return existe_en({array->arrPuntero, func_busca, clave}, admite_repetidos, posicion);
 }
 
-// Inserts into a valid array at the item's insertion point.
+// Inserts into a valid array with room for one more at the item's
+// insertion point.
 ULong inserta(apunorde_t *array, apunorde_item_t *item) {
     const ULong posicion = arrcomun::posicion_insercion(por_orden(array, item));
     arr_InsertarPunteroConTipo(array->arrPuntero, posicion, item);
     return posicion;
 }
+
+// Whether a valid array takes one more item; a full one is reported, and
+// then no item is copied or stored.
+bool cabe_uno_mas(const apunorde_t *array) { return VERIFICA_CABE_UNO_MAS(array->arrPuntero->num); }
 
 // Construction: the object takes the fresh pointer array over and is then
 // checked; a missing order is reported and the object returned all the same.
@@ -180,12 +185,12 @@ void apunorde_nousar_quita(apunorde_t *array, ULong posicion) {
 }
 
 void apunorde_nousar_inserta_original(apunorde_t *array, apunorde_item_t *item, ULong *posicion) {
-    const ULong insertado = valido(array) ? inserta(array, item) : VELDO_ULONG_MAX;
+    const ULong insertado = valido(array) && cabe_uno_mas(array) ? inserta(array, item) : VELDO_ULONG_MAX;
     if (posicion != nullptr) *posicion = insertado;
 }
 
 ULong apunorde_nousar_inserta_copia(apunorde_t *array, const apunorde_item_t *item) {
-    if (!valido(array) || !VERIFICA_NO_NULO(array->func_copia)) return VELDO_ULONG_MAX;
+    if (!valido(array) || !VERIFICA_NO_NULO(array->func_copia) || !cabe_uno_mas(array)) return VELDO_ULONG_MAX;
     return inserta(array, array->func_copia(item));
 }
 

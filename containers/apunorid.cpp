@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "apunorid_interno.h"
+#include "arrays_de.h"
 #include "arrcomun.h"
 #include "structid.h"
 #include "vecbase.h"
@@ -27,6 +28,7 @@ struct apunorid_t {
 namespace {
 
 constexpr const char *kFuente = "apunorid (VELDO.DLL)";
+using vecbase::ARR_MAX_ELEMS;
 
 // The handle check of every operation, reported at the operation's line;
 // each missing part is reported. True when both arrays are there: without
@@ -144,6 +146,17 @@ void descarta(const apunorid_t *array, void *elemento) {
     if (array != nullptr && array->fnc_destruye != nullptr && elemento != nullptr) array->fnc_destruye(&elemento);
 }
 
+// Whether a valid container takes one more element: its records and its
+// user order, each full one reported (the ids and elements beside the
+// records are as many as they). An append refused here has made no record,
+// and its element, which has passed to the container all the same, is
+// freed.
+bool cabe_uno_mas(const apunorid_t *array) {
+    const bool caben_registros = VERIFICA_CABE_UNO_MAS(array->arrPuntero->num);
+    const bool caben_ids = VERIFICA_CABE_UNO_MAS(array->arrids->num);
+    return caben_registros && caben_ids;
+}
+
 // Both appends end here. A refused element (null, or under an id already
 // present) leaves the container as it was; a non-null one has passed to the
 // container all the same and is freed.
@@ -181,7 +194,10 @@ constexpr ULong kNulosFinDeFlujo = 16;
 ULong lee_registros(arr_puntero_t *registros, arr_ulong_t *sin_elemento, void *flujo, vtipos_fnc_lee fncptr_lee,
                     vtipos_fnc_lee_uchar fncptr_lee_uchar, vtipos_fnc_lee_ulong fncptr_lee_ulong) {
     if (!VERIFICA_NO_NULO(fncptr_lee_ulong)) return 0;
-    const ULong num_elems = fncptr_lee_ulong(flujo);
+    ULong num_elems = fncptr_lee_ulong(flujo);
+    // No writer gives a count past the largest that an array holds: no more
+    // blocks than that are read, so that every record read has its place.
+    if (!VERIFICA(num_elems <= ARR_MAX_ELEMS)) num_elems = ARR_MAX_ELEMS;
     ULong nulos_seguidos = 0;
     ULong leidos = 0;
     while (leidos < num_elems && nulos_seguidos < kNulosFinDeFlujo) {
@@ -335,7 +351,7 @@ apunorid_t *apunorid_no_usar_copia(const apunorid_t *array) {
 ULong apunorid_no_usar_numelems(const apunorid_t *array) { return valido(array) ? num_emparejado(array) : 0; }
 
 void apunorid_no_usar_append_original(apunorid_t *array, void *elemento, ULong *id) {
-    if (!valido(array)) return descarta(array, elemento);
+    if (!valido(array) || !cabe_uno_mas(array)) return descarta(array, elemento);
     const ULong num_elems = num_emparejado(array);
     ULong nuevo = 1;
     if (num_elems != 0) {
@@ -347,7 +363,7 @@ void apunorid_no_usar_append_original(apunorid_t *array, void *elemento, ULong *
 }
 
 void apunorid_no_usar_append_generado(apunorid_t *array, void *elemento, ULong id) {
-    if (!valido(array)) return descarta(array, elemento);
+    if (!valido(array) || !cabe_uno_mas(array)) return descarta(array, elemento);
     const bool libre = VERIFICA(arr_ExisteULong(array->arrids, id, NULL, NULL) == FALSO);
     agrega(array, elemento, id, libre);
 }
@@ -485,3 +501,7 @@ apunorid_t *apunorid_nousar_lee(void *flujo, vtipos_fnc_lee fncptr_lee, vtipos_f
 }
 
 std::uint64_t apunorid_interno::pasos_de_lista() { return g_pasos_de_lista.load(std::memory_order_relaxed); }
+
+arrays_de::Apunorid arrays_de::de(apunorid_t *array) {
+    return {array->arrPuntero, array->arrids, array->ids_registros, array->elementos};
+}

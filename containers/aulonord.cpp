@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "aulonord.h"
 
+#include "arrays_de.h"
 #include "arrcomun.h"
 #include "vecbase.h"
 #include "vecbase_vista.h"
@@ -43,7 +44,7 @@ void aulonord_destruye(aulonord_t **aulonord) {
 }
 
 void aulonord_inserta_valor(aulonord_t *aulonord, ULong valor) {
-    if (!valido(aulonord)) return;
+    if (!valido(aulonord) || !VERIFICA_CABE_UNO_MAS(aulonord->valores->num)) return;
     const ULong posicion = arrcomun::posicion_insercion(valores_con_clave(aulonord, valor));
     // In place while the array has room; vecbase grows it when it is full.
     if (!vecbase::inserta_con_sitio(aulonord->valores, posicion, valor))
@@ -83,3 +84,5 @@ ULong aulonord_valor_referencia(const aulonord_t *aulonord) {
 void aulonord_cambia_valor_referencia(aulonord_t *aulonord, ULong valor_referencia) {
     if (valido(aulonord)) aulonord->valor_referencia = valor_referencia;
 }
+
+arr_ulong_t *arrays_de::valores(aulonord_t *aulonord) { return aulonord->valores; }

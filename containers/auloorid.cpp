@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "auloorid.h"
 
+#include "arrays_de.h"
 #include "orid.h"
 
 struct auloorid_t : RegistroOrid<arr_ulong_t> {};
@@ -49,3 +50,6 @@ auloorid_t *auloorid_lee(void *flujo, vtipos_fnc_lee_uchar fncptr_lee_uchar,
     return O::lee(flujo, fncptr_lee_uchar, fncptr_lee_arr_ulong, fncptr_lee_arr_ulong);
 }
 uint16_t auloorid_version_c(void) { return aulongen_version_c(); }
+
+arr_ulong_t *arrays_de::ids(auloorid_t *array) { return array->ids; }
+arr_ulong_t *arrays_de::valores(auloorid_t *array) { return array->valores; }

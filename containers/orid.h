@@ -158,6 +158,8 @@ struct Orid {
 
     static void inserta(Registro *array, ULong id, Valor valor) {
         if (!valido(array)) return;
+        const bool caben_ids = VERIFICA_CABE_UNO_MAS(array->ids->num);
+        if (!VERIFICA_CABE_UNO_MAS(array->valores->num) || !caben_ids) return;
         const ULong posicion = arrcomun::posicion_insercion(ids_con_clave(array, id));
         arr_InsertarULong(array->ids, posicion, id);
         R::kValores.inserta(array->valores, posicion, valor);

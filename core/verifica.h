@@ -10,6 +10,7 @@
 // checks with the _EN forms: the line reported is then its caller's.
 #pragma once
 
+#include "vecbase_vista.h"
 #include "voassert.h"
 #include "vornmem.h"
 
@@ -42,6 +43,13 @@ inline bool verifica_informando(bool condicion, const char *texto, const char *f
 #define VERIFICA_TEXTO(condicion, texto) VERIFICA_TEXTO_EN(condicion, texto, AQUI)
 #define VERIFICA(expresion) VERIFICA_TEXTO_EN(expresion, #expresion, AQUI)
 #define VERIFICA_NO_NULO(puntero) VERIFICA_TEXTO_EN((puntero) != nullptr, "(" #puntero ") != NULL", AQUI)
+
+// Whether an array holding num_elems elements takes one more, reported with
+// vecbase's own text when it is full. A container checks each of its arrays
+// before it searches or changes any of them, so that a refused insertion
+// leaves it as it was.
+#define VERIFICA_CABE_UNO_MAS(num_elems) \
+    VERIFICA_TEXTO((num_elems) < vecbase::ARR_MAX_ELEMS, "num_elems < ARR_MAX_ELEMS")
 
 // Records go through the memory component, each freed with the size it was
 // allocated with; ownership of a fresh inner array passes to a record by

@@ -70,7 +70,8 @@ VELDO_API acadorde_t *acadorde_copia(const acadorde_t *acadorde);
  * (in a case-ignoring set, also one that differs only in case) is reported by
  * the insertion-point search ("comp == comparac_PRIMERO_MENOR" and the
  * like) and then inserted next to the equal one; acadorde_existe asks first
- * without reporting.
+ * without reporting. A set that holds the largest count, 0xFFFFFFFE strings,
+ * reports it ("num_elems < ARR_MAX_ELEMS") and is left as it was.
  * @param acadorde the set.
  * @param cadena the string; stays the caller's (the set stores a copy). */
 VELDO_API void acadorde_inserta(acadorde_t *acadorde, const char *cadena);

@@ -76,11 +76,12 @@ VELDO_API acadordeu_t *acadordeu_copia(const acadordeu_t *acadorde);
  * its place in the order, and tells where it went. A string already present
  * under the set's comparison is reported by the insertion-point search and
  * then inserted next to the equal one; acadordeu_existe asks first without
- * reporting.
+ * reporting. A set that holds the largest count, 0xFFFFFFFE strings,
+ * reports it ("num_elems < ARR_MAX_ELEMS") and is left as it was.
  * @param acadorde the set.
  * @param cadena the wide string; stays the caller's (the set stores a copy).
  * @return the position the string now holds; VELDO_ULONG_MAX for a bad
- *         handle (nothing inserted). */
+ *         handle or a full set (nothing inserted). */
 VELDO_API ULong acadordeu_inserta(acadordeu_t *acadorde, const wchar16_t *cadena);
 
 /** The second exported name of acadordeu_inserta ("inserta y dame posicion

@@ -96,7 +96,9 @@ VELDO_API void adouorid_destruye(adouorid_t **array);
 /** Inserts ("inserta") a double under an id that is not present yet, at the
  * id's place in the order. An id already present is reported by the
  * insertion-point search and the pair is inserted next to the equal id all
- * the same (adouorid_posicion or adouorid_existe_id ask first).
+ * the same (adouorid_posicion or adouorid_existe_id ask first). A container
+ * that holds the largest count, 0xFFFFFFFE pairs, reports it
+ * ("num_elems < ARR_MAX_ELEMS") and is left as it was.
  * @param array the container.
  * @param id the id.
  * @param valor the double, stored bit for bit. */

@@ -162,12 +162,15 @@ VELDO_API void apunorde_nousar_quita(apunorde_t *array, ULong posicion);
 
 /** Inserts ("inserta") the item itself (the "original") at its place in the
  * order. An item equal to one held is reported by the insertion-point search
- * and inserted next to the equal one.
+ * and inserted next to the equal one. An array that holds the largest count,
+ * 0xFFFFFFFE items, reports it ("num_elems < ARR_MAX_ELEMS") and is left as
+ * it was.
  * @param array the array; the item passes to it when it owns its items.
  * @param item the item to store.
  * @param[out] posicion null, or where the item's position goes
- *        (VELDO_ULONG_MAX for a bad handle or an array without its order,
- *        when nothing is inserted and the item stays the caller's). */
+ *        (VELDO_ULONG_MAX for a bad handle, an array without its order or a
+ *        full one, when nothing is inserted and the item stays the
+ *        caller's). */
 VELDO_API void apunorde_nousar_inserta_original(apunorde_t *array, apunorde_item_t *item, ULong *posicion);
 
 /** Inserts a copy of the item, made by the copy callback (a missing one is
@@ -177,8 +180,8 @@ VELDO_API void apunorde_nousar_inserta_original(apunorde_t *array, apunorde_item
  * @param array the array.
  * @param item the item; stays the caller's, neither stored nor freed.
  * @return the copy's position; VELDO_ULONG_MAX for a bad handle, an array
- *         without its order or a missing copy callback (nothing copied or
- *         inserted). */
+ *         without its order, a missing copy callback or a full array
+ *         (nothing copied or inserted). */
 VELDO_API ULong apunorde_nousar_inserta_copia(apunorde_t *array, const apunorde_item_t *item);
 
 /** Where the item would be inserted ("dame posicion de insercion"): the

@@ -107,19 +107,25 @@ VELDO_API ULong apunorid_no_usar_numelems(const apunorid_t *array);
 /** Appends ("append") the element at the end of the user order under a
  * generated id: 1 in an empty container, otherwise the largest id plus one
  * (after the largest id 0xFFFFFFFF, the lowest free id). A null element is
- * reported ("(structid->puntero) != NULL") and nothing is appended.
+ * reported ("(structid->puntero) != NULL") and nothing is appended. A
+ * container that holds the largest count, 0xFFFFFFFE elements, reports it
+ * ("num_elems < ARR_MAX_ELEMS", once for the records and once for the user
+ * order when both are full), frees the element and is left as it was.
  * @param array the container; takes the element over (see the file
  *        comment).
  * @param elemento the element, not null.
  * @param[out] id null, or where the generated id goes (stored also when a
- *        null element was refused; nothing is stored for a bad handle). */
+ *        null element was refused; nothing is stored for a bad handle or
+ *        a full container). */
 VELDO_API void apunorid_no_usar_append_original(apunorid_t *array, void *elemento, ULong *id);
 
 /** Appends the element at the end of the user order under the caller's id.
  * An id already present is reported
  * ("arr_ExisteULong(array->arrids, id, NULL, NULL) == FALSO"): the element is
  * then freed and the container left as it was. A null element is reported
- * ("(structid->puntero) != NULL") and nothing is appended.
+ * ("(structid->puntero) != NULL") and nothing is appended. A full container
+ * is reported, frees the element and is left as it was, as for
+ * apunorid_no_usar_append_original.
  * @param array the container; takes the element over.
  * @param elemento the element, not null.
  * @param id the id, any value not yet present (0 included). */
@@ -243,7 +249,9 @@ VELDO_API void apunorid_nousar_graba(const apunorid_t *array, void *flujo, vtipo
  * from the user order. Sixteen such blocks in a row are taken for the end
  * of the stream: reading of records stops there (the id list of version 1
  * is still read), so that a huge count in a truncated stream costs no more
- * than sixteen blocks.
+ * than sixteen blocks. A count past the largest that a container holds,
+ * which no writer gives, is reported ("num_elems <= ARR_MAX_ELEMS") and read
+ * as that largest count, 0xFFFFFFFE.
  * @param flujo the caller's stream context, passed unchanged to every
  *        callback.
  * @param fncptr_lee reads one element, returning a new one that the

@@ -47,7 +47,9 @@ VELDO_API void aulonord_destruye(aulonord_t **aulonord);
 /** Inserts ("inserta") a number that is not in the set yet at its place in
  * the order. A number already present is a broken precondition: it is
  * reported by the insertion-point search, then stored a second time, next
- * to the first (aulonord_existe_valor asks without reporting).
+ * to the first (aulonord_existe_valor asks without reporting). A set that
+ * holds the largest count, 0xFFFFFFFE numbers, reports it
+ * ("num_elems < ARR_MAX_ELEMS") and is left as it was.
  * @param aulonord the set.
  * @param valor the number to insert. */
 VELDO_API void aulonord_inserta_valor(aulonord_t *aulonord, ULong valor);

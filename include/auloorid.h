@@ -83,7 +83,9 @@ VELDO_API void auloorid_destruye(auloorid_t **array);
 /** Inserts ("inserta") a value under an id that is not present yet, at the
  * id's place in the order. An id already present is reported by the
  * insertion-point search and the pair is inserted next to the equal id all
- * the same (auloorid_existe_id asks first without reporting).
+ * the same (auloorid_existe_id asks first without reporting). A container
+ * that holds the largest count, 0xFFFFFFFE pairs, reports it
+ * ("num_elems < ARR_MAX_ELEMS") and is left as it was.
  * @param array the container.
  * @param id the id.
  * @param valor the value. */

@@ -645,14 +645,19 @@ TEST_F(Apunorid, DieciseisNulosSeguidosTerminanElFlujo) {
         EXPECT_EQ(apunorid_nousar_existe_id(b, nulos + 1, nullptr) != FALSO, sigue) << nulos;
         toma();
     }
-    // A count far beyond a stream that has ended reads sixteen blocks.
-    prueba::FlujoMemoria f;
-    f.pon(1);
-    prueba::pon_ulong(f, VELDO_ULONG_MAX);
-    apunorid_t *b = otros_.emplace_back(prueba::lee_todo(f));
-    espera(std::vector<Reporte>(16, nulo));
-    EXPECT_EQ(toma_diario().size(), 2u + 3 * 16 + 1);
-    EXPECT_EQ(apunorid_no_usar_numelems(b), 0u);
+    // A count far beyond a stream that has ended reads sixteen blocks; one
+    // past the largest that a container holds is reported first.
+    for (ULong cuenta : {0xFFFFFFFEu, VELDO_ULONG_MAX}) {
+        prueba::FlujoMemoria f;
+        f.pon(1);
+        prueba::pon_ulong(f, cuenta);
+        apunorid_t *b = otros_.emplace_back(prueba::lee_todo(f));
+        std::vector<Reporte> esperados(16, nulo);
+        if (cuenta == VELDO_ULONG_MAX) esperados.insert(esperados.begin(), R("num_elems <= ARR_MAX_ELEMS", kApunorid));
+        espera(esperados);
+        EXPECT_EQ(toma_diario().size(), 2u + 3 * 16 + 1);
+        EXPECT_EQ(apunorid_no_usar_numelems(b), 0u);
+    }
     // After the early stop the id list was read from what followed.
     destruye_otros();
     toma();
