@@ -27,6 +27,20 @@
 #include "memoria.h"
 #include "voassert.h"
 
+// Under AddressSanitizer the slots that are not in use, and the bytes of a
+// slot past the size asked for, are poisoned, so that reading a freed
+// record or past the end of one is caught as it would be in a block of
+// its own.
+#if defined(__has_include)
+#if __has_include(<sanitizer/asan_interface.h>)
+#include <sanitizer/asan_interface.h>
+#endif
+#endif
+#ifndef ASAN_POISON_MEMORY_REGION
+#define ASAN_POISON_MEMORY_REGION(direccion, bytes) ((void)(direccion), (void)(bytes))
+#define ASAN_UNPOISON_MEMORY_REGION(direccion, bytes) ((void)(direccion), (void)(bytes))
+#endif
+
 namespace {
 
 constexpr const char *kFuente = "vornmem (VORNTOOLS.DLL)";
@@ -118,6 +132,7 @@ Losa *nueva_losa(ULong tamanyo) {
     *losa = Losa{nullptr, nullptr, tamanyo, zancada, capacidad, 0, kNinguna, 0, nullptr};
     std::memset(losa->bits(), 0, bits);
     losa->ranuras = reinterpret_cast<std::byte *>(losa->bits()) + bits;
+    ASAN_POISON_MEMORY_REGION(losa->ranuras, std::size_t{capacidad} * zancada);
     if (num_losas == capacidad_losas) {
         capacidad_losas = capacidad_losas != 0 ? 2 * capacidad_losas : 16;
         losas = static_cast<Losa **>(memoria::rereserva(losas, capacidad_losas * sizeof(Losa *)));
@@ -135,10 +150,14 @@ void *reserva_en_losa(ULong tamanyo) {
     Clase &clase = clases[tamanyo];
     Losa *losa = clase.con_libres != nullptr ? clase.con_libres : nueva_losa(tamanyo);
     ULong i = losa->libre;
-    if (i != kNinguna)
+    if (i != kNinguna) {
+        ASAN_UNPOISON_MEMORY_REGION(losa->ranura(i), sizeof(ULong));
         std::memcpy(&losa->libre, losa->ranura(i), sizeof(ULong));
-    else
+        ASAN_POISON_MEMORY_REGION(losa->ranura(i), sizeof(ULong));
+    } else {
         i = losa->nuevas++;
+    }
+    ASAN_UNPOISON_MEMORY_REGION(losa->ranura(i), tamanyo);
     losa->marca(i, true);
     ++clase.en_uso;
     if (++losa->en_uso == losa->capacidad) desenlaza(clase, losa);
@@ -165,7 +184,10 @@ Liberado libera_en_losa(void *bloque, ULong tamanyo) {
     const Liberado resultado = losa->tamanyo == tamanyo ? Liberado::bien : Liberado::otro_tamanyo;
     Clase &clase = clases[losa->tamanyo];
     losa->marca(i, false);
+    ASAN_POISON_MEMORY_REGION(losa->ranura(i), losa->zancada);
+    ASAN_UNPOISON_MEMORY_REGION(losa->ranura(i), sizeof(ULong));
     std::memcpy(losa->ranura(i), &losa->libre, sizeof(ULong));
+    ASAN_POISON_MEMORY_REGION(losa->ranura(i), sizeof(ULong));
     losa->libre = i;
     --clase.en_uso;
     if (losa->en_uso-- == losa->capacidad) enlaza(clase, losa);
@@ -173,6 +195,7 @@ Liberado libera_en_losa(void *bloque, ULong tamanyo) {
         desenlaza(clase, losa);
         std::memmove(sitio - 1, sitio, static_cast<std::size_t>(losas + num_losas - sitio) * sizeof(Losa *));
         --num_losas;
+        ASAN_UNPOISON_MEMORY_REGION(losa->ranuras, std::size_t{losa->capacidad} * losa->zancada);
         memoria::libera(losa);
     }
     return resultado;

@@ -9,6 +9,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 #include "reportes.h"
 #include "runmode.h"
 #include "voassert.h"
@@ -208,6 +212,22 @@ TEST_F(Vornmem, EnLasLosasSeDistingueLoAjenoYElTamanyo) {
     vornspy_nousar_free_pp(&c, 16);
     espera({});
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer a slab's slot is readable only while it is in use,
+// and only as far as the size asked for: a record read after it was freed,
+// or past its end, is caught as in a block of its own.
+TEST_F(Vornmem, ElSaneadorVeLasRanurasLibres) {
+    auto *bloque = static_cast<unsigned char *>(vornspy_nousar_malloc(12));
+    EXPECT_EQ(__asan_region_is_poisoned(bloque, 12), nullptr);
+    EXPECT_NE(__asan_address_is_poisoned(bloque + 12), 0);
+    void *liberado = bloque;
+    vornspy_nousar_free_pp(&liberado, 12);
+    EXPECT_NE(__asan_address_is_poisoned(bloque), 0);
+    EXPECT_NE(__asan_address_is_poisoned(bloque + 8), 0);
+    espera({});
+}
+#endif
 
 TEST_F(Vornmem, AsignarTraspasaYVaciaLaVariable) {
     int x = 0;
