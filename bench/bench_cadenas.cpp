@@ -27,6 +27,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -99,7 +100,7 @@ std::vector<std::string> exactas(const std::vector<std::string> &v) {
     std::unordered_set<std::string> guardadas;
     for (const std::string &p : v) guardadas.insert(en_minusculas(p));
     std::mt19937 azar(11);
-    std::vector<std::string> s(pares::num_sondas());
+    std::vector<std::string> s(pares::num_sondas(v.size(), sizeof(std::string)));
     for (size_t i = 0; i < s.size(); ++i) {
         if (i % 2 == 0) {
             s[i] = v[azar() % v.size()];
@@ -118,7 +119,7 @@ std::vector<std::string> prefijos(const std::vector<std::string> &v) {
     std::unordered_set<std::string> comienzos;
     for (const std::string &p : v) comienzos.insert(en_minusculas(p.substr(0, 4)));
     std::mt19937 azar(12);
-    std::vector<std::string> s(pares::num_sondas());
+    std::vector<std::string> s(pares::num_sondas(v.size(), sizeof(std::string)));
     for (size_t i = 0; i < s.size(); ++i) {
         if (i % 2 == 0) {
             s[i] = v[azar() % v.size()].substr(0, 3);
@@ -332,6 +333,14 @@ void memoria(benchmark::State &estado) {
     estado.counters[ratios::kBytesPorElemento] = bytes;
 }
 
+// The large tier's build: a set made in one call from a plain array of
+// the words, the fastest public way to fill one; its time and heap bytes.
+template <class C>
+void construye_de_array(benchmark::State &estado) {
+    const auto v = como_las_toma<C>(palabras_de(static_cast<size_t>(estado.range(0)), 4, 6, 12));
+    pares::construye<std::optional<C>>(estado, [&](std::optional<C> &c) { c.emplace(v); });
+}
+
 template <class C>
 struct Construye {
     static void mide(benchmark::State &estado) { construye<C>(estado); }
@@ -382,6 +391,12 @@ void registra() {
     ratios::registra("acadorde.memoria", "std::set", Memoria<Set<char>>::mide, grandes);
     ratios::registra("acadordeu.memoria", "acadordeu", Memoria<Acadordeu<CIERTO>>::mide, grandes);
     ratios::registra("acadordeu.memoria", "std::set", Memoria<Set<char16_t>>::mide, grandes);
+    if (!ratios::grande()) return;
+    // The large tier: ten million words.
+    const std::initializer_list<int64_t> muy_grandes = {100000, 1000000, 10000000};
+    ratios::registra("large.acadorde.exacta", "acadorde", Exacta<Acadorde<CIERTO>>::mide, muy_grandes);
+    ratios::registra("large.acadorde.exacta", "sorted_vector", Exacta<VectorStrcmp>::mide, muy_grandes);
+    ratios::registra("large.acadorde.construye", "acadorde", construye_de_array<Acadorde<CIERTO>>, muy_grandes);
 }
 
 const bool registrado = ratios::agrega(registra);
