@@ -27,6 +27,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -306,8 +307,11 @@ void construye(benchmark::State &estado) {
 template <class C, bool kPrefijo>
 void busca(benchmark::State &estado) {
     const auto &base = palabras_de(static_cast<size_t>(estado.range(0)), 2);
-    const auto v = como_las_toma<C>(base);
-    const C c(v);
+    // Built once per run for each set and size, as pares::para_consultas.
+    static std::map<size_t, std::unique_ptr<const C>> hechos;
+    auto &hecho = hechos[base.size()];
+    if (!hecho) hecho = std::make_unique<const C>(como_las_toma<C>(base));
+    const C &c = *hecho;
     const Sondas<typename C::Car> preguntas(preguntas_de(base, kPrefijo));
     ratios::recorre(estado, preguntas.size(), [&](size_t i) {
         return static_cast<size_t>(kPrefijo ? c.prefijo(preguntas[i]) : c.existe(preguntas[i]));

@@ -195,11 +195,26 @@ struct Existe {
     static void mide(benchmark::State &estado);
 };
 
+// A container that lookups only read, built by `llena` once per run for
+// each kind and size and met by every round: the time of a run goes into
+// timing, not into building the same tree nine times over.
+template <class C, class Llena>
+const C &para_consultas(size_t n, Llena llena) {
+    static std::map<size_t, std::unique_ptr<C>> hechos;
+    auto &c = hechos[n];
+    if (!c) {
+        c = std::make_unique<C>();
+        llena(*c);
+    }
+    return *c;
+}
+
 template <class C>
 void Existe<C>::mide(benchmark::State &estado) {
     const auto &valores = distintos(static_cast<size_t>(estado.range(0)), 2);
-    C c;
-    for (uint32_t v : orden_de_construccion<C>(valores)) c.inserta(v);
+    const C &c = para_consultas<C>(valores.size(), [&](C &nuevo) {
+        for (uint32_t v : orden_de_construccion<C>(valores)) nuevo.inserta(v);
+    });
     const auto &s = sondas(valores, 3);
     ratios::recorre(estado, s.size(), [&](size_t i) { return c.existe(s[i]); });
 }
@@ -377,13 +392,18 @@ inline const std::vector<uint32_t> &sondas_presentes(const std::vector<uint32_t>
     });
 }
 
+// The map of `ids` that lookups read, one per kind and size.
+template <class C, bool kCorrelativos>
+const C &mapa_de(const std::vector<uint32_t> &ids) {
+    return para_consultas<C>(ids.size(), [&](C &c) { llena_mapa(c, ids); });
+}
+
 // Runs consulta on one probe per iteration (ratios::recorre) over the
 // probes that sondas_de draws for the ids of a map of n pairs.
 template <class C, bool kCorrelativos, class SondasDe, class Consulta>
 void consulta_mapa(benchmark::State &estado, SondasDe sondas_de, Consulta consulta) {
     const auto &ids = ids_de_mapa(static_cast<size_t>(estado.range(0)), kCorrelativos);
-    C c;
-    llena_mapa(c, ids);
+    const C &c = mapa_de<C, kCorrelativos>(ids);
     const auto &s = sondas_de(ids);
     ratios::recorre(estado, s.size(), [&](size_t i) { return consulta(c, s[i]); });
 }

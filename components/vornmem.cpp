@@ -135,10 +135,11 @@ Losa *nueva_losa(ULong tamanyo) {
     ASAN_POISON_MEMORY_REGION(losa->ranuras, std::size_t{capacidad} * zancada);
     if (num_losas == capacidad_losas) {
         capacidad_losas = capacidad_losas != 0 ? 2 * capacidad_losas : 16;
-        losas = static_cast<Losa **>(memoria::rereserva(losas, capacidad_losas * sizeof(Losa *)));
+        // The entries are pointers, whatever they point at.
+        losas = static_cast<Losa **>(memoria::rereserva(losas, capacidad_losas * sizeof(void *)));
     }
     Losa **sitio = posicion_de(losa);
-    std::memmove(sitio + 1, sitio, static_cast<std::size_t>(losas + num_losas - sitio) * sizeof(Losa *));
+    std::copy_backward(sitio, losas + num_losas, losas + num_losas + 1);
     *sitio = losa;
     ++num_losas;
     enlaza(clase, losa);
@@ -193,7 +194,7 @@ Liberado libera_en_losa(void *bloque, ULong tamanyo) {
     if (losa->en_uso-- == losa->capacidad) enlaza(clase, losa);
     if (losa->en_uso == 0) {
         desenlaza(clase, losa);
-        std::memmove(sitio - 1, sitio, static_cast<std::size_t>(losas + num_losas - sitio) * sizeof(Losa *));
+        std::copy(sitio, losas + num_losas, sitio - 1);
         --num_losas;
         ASAN_UNPOISON_MEMORY_REGION(losa->ranuras, std::size_t{losa->capacidad} * losa->zancada);
         memoria::libera(losa);
