@@ -140,20 +140,11 @@ public:
     void resume() const {
         std::printf("\n%-34s %9s  %-12s %-18s %8s %17s %6s\n", "operation", "n", "veldo", "peer", "ratio",
                     "lowest-highest", "rounds");
-        for (const auto &[clave, por_impl] : medidas_) {
-            for (const auto &[propia, suya] : por_impl) {
-                if (propias().count(propia) == 0) continue;
-                for (const auto &[par, otra] : por_impl) {
-                    if (propias().count(par) != 0) continue;
-                    const auto cocientes = pareados(suya, otra);
-                    if (cocientes.empty()) continue;
-                    const auto [menor, mayor] = std::minmax_element(cocientes.begin(), cocientes.end());
-                    std::printf("%-34s %9lld  %-12s %-18s %7.2fx %8.2f-%-8.2f %6zu\n", clave.first.c_str(),
-                                clave.second, propia.c_str(), par.c_str(), mediana(cocientes), *menor, *mayor,
-                                cocientes.size());
-                }
-            }
-        }
+        cada_par([](const Clave &clave, const std::string &propia, const std::string &par, double med, double menor,
+                    double mayor, std::size_t rondas) {
+            std::printf("%-34s %9lld  %-12s %-18s %7.2fx %8.2f-%-8.2f %6zu\n", clave.first.c_str(), clave.second,
+                        propia.c_str(), par.c_str(), med, menor, mayor, rondas);
+        });
         std::printf("(per round, veldo's time, or heap bytes, over the peer's in the same round; the median of the\n"
                     " rounds, and the lowest and highest: below 1 is better)\n");
         std::printf("\n%-34s %9s  %-18s %12s %14s\n", "median over rounds", "n", "implementation", "time",
@@ -179,20 +170,11 @@ private:
     void escribe_tabulado() const {
         std::printf("\n# tab-separated: ratio operation n veldo peer median lowest highest rounds;"
                     " median operation n implementation time lowest highest [bytes lowest highest]\n");
-        for (const auto &[clave, por_impl] : medidas_) {
-            for (const auto &[propia, suya] : por_impl) {
-                if (propias().count(propia) == 0) continue;
-                for (const auto &[par, otra] : por_impl) {
-                    if (propias().count(par) != 0) continue;
-                    const auto cocientes = pareados(suya, otra);
-                    if (cocientes.empty()) continue;
-                    const auto [menor, mayor] = std::minmax_element(cocientes.begin(), cocientes.end());
-                    std::printf("ratio\t%s\t%lld\t%s\t%s\t%.4g\t%.4g\t%.4g\t%zu\n", clave.first.c_str(),
-                                clave.second, propia.c_str(), par.c_str(), mediana(cocientes), *menor, *mayor,
-                                cocientes.size());
-                }
-            }
-        }
+        cada_par([](const Clave &clave, const std::string &propia, const std::string &par, double med, double menor,
+                    double mayor, std::size_t rondas) {
+            std::printf("ratio\t%s\t%lld\t%s\t%s\t%.4g\t%.4g\t%.4g\t%zu\n", clave.first.c_str(), clave.second,
+                        propia.c_str(), par.c_str(), med, menor, mayor, rondas);
+        });
         for (const auto &[clave, por_impl] : medidas_)
             for (const auto &[impl, m] : por_impl) {
                 std::printf("median\t%s\t%lld\t%s", clave.first.c_str(), clave.second, impl.c_str());
@@ -210,6 +192,26 @@ private:
         std::vector<double> bytes;
     };
 
+    using Clave = std::pair<std::string, long long>;  // operation, size
+
+    // Calls f(operation and size, own implementation, peer, median, lowest,
+    // highest, rounds) for each of the library's implementations and each
+    // peer measured beside it, over their paired ratios.
+    template <class F>
+    void cada_par(F f) const {
+        for (const auto &[clave, por_impl] : medidas_)
+            for (const auto &[propia, suya] : por_impl) {
+                if (propias().count(propia) == 0) continue;
+                for (const auto &[par, otra] : por_impl) {
+                    if (propias().count(par) != 0) continue;
+                    const auto cocientes = pareados(suya, otra);
+                    if (cocientes.empty()) continue;
+                    const auto [menor, mayor] = std::minmax_element(cocientes.begin(), cocientes.end());
+                    f(clave, propia, par, mediana(cocientes), *menor, *mayor, cocientes.size());
+                }
+            }
+    }
+
     // Each round's figure of one implementation over another's: heap bytes
     // for a memory benchmark, when the peer's count is usable, else time.
     static std::vector<double> pareados(const Medidas &suya, const Medidas &otra) {
@@ -221,7 +223,7 @@ private:
             if (b[k] > 0) cocientes.push_back(a[k] / b[k]);
         return cocientes;
     }
-    std::map<std::pair<std::string, long long>, std::map<std::string, Medidas>> medidas_;
+    std::map<Clave, std::map<std::string, Medidas>> medidas_;
 };
 
 }  // namespace

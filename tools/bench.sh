@@ -47,7 +47,7 @@ todas=$(ocupacion cpu)
 if ((busy > 5)); then
   echo "WARNING: CPU ${cpu} was ${busy}% busy before the run; its times will be disturbed" >&2
 fi
-echo "Machine: $(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc) CPUs; pinned to CPU ${cpu} (${busy}% busy before the run)"
+echo "Machine: $(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc --all) CPUs; pinned to CPU ${cpu} (${busy}% busy before the run)"
 if ((todas > 10)); then
   echo "Load: shared with other work, the machine's CPUs ${todas}% busy before the run"
 else
