@@ -35,6 +35,7 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "acadorde.h"
@@ -307,11 +308,17 @@ void construye(benchmark::State &estado) {
 template <class C, bool kPrefijo>
 void busca(benchmark::State &estado) {
     const auto &base = palabras_de(static_cast<size_t>(estado.range(0)), 2);
-    // Built once per run for each set and size, as pares::para_consultas.
-    static std::map<size_t, std::unique_ptr<const C>> hechos;
+    // Built once per run for each set and size, as pares::para_consultas,
+    // with the words it was built from, which a vector of pointers lends.
+    struct Hecho {
+        explicit Hecho(std::vector<std::basic_string<typename C::Car>> palabras) : v(std::move(palabras)), c(v) {}
+        const std::vector<std::basic_string<typename C::Car>> v;
+        const C c;
+    };
+    static std::map<size_t, std::unique_ptr<const Hecho>> hechos;
     auto &hecho = hechos[base.size()];
-    if (!hecho) hecho = std::make_unique<const C>(como_las_toma<C>(base));
-    const C &c = *hecho;
+    if (!hecho) hecho = std::make_unique<const Hecho>(como_las_toma<C>(base));
+    const C &c = hecho->c;
     const Sondas<typename C::Car> preguntas(preguntas_de(base, kPrefijo));
     ratios::recorre(estado, preguntas.size(), [&](size_t i) {
         return static_cast<size_t>(kPrefijo ? c.prefijo(preguntas[i]) : c.existe(preguntas[i]));

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <new>
 
 #include "memoria.h"
 #include "voassert.h"
@@ -80,7 +81,7 @@ struct alignas(std::max_align_t) Losa {
     std::byte *ranuras;
 
     uint64_t *bits() { return reinterpret_cast<uint64_t *>(this + 1); }
-    std::byte *ranura(ULong i) { return ranuras + std::size_t{i} * zancada; }
+    std::byte *ranura(ULong i) { return &ranuras[static_cast<std::size_t>(i) * zancada]; }
     std::byte *fin() { return ranura(capacidad); }
     bool usada(ULong i) { return (bits()[i / 64] >> (i % 64) & 1u) != 0; }
     void marca(ULong i, bool usada) {
@@ -128,8 +129,8 @@ Losa *nueva_losa(ULong tamanyo) {
     const ULong capacidad = std::clamp(clase.en_uso, kRanurasMinimas, kRanurasMaximas);
     const ULong zancada = static_cast<ULong>(redondea(tamanyo));
     const std::size_t bits = redondea((capacidad + 63) / 64 * sizeof(uint64_t));
-    auto *losa = static_cast<Losa *>(memoria::reserva(sizeof(Losa) + bits + std::size_t{capacidad} * zancada));
-    *losa = Losa{nullptr, nullptr, tamanyo, zancada, capacidad, 0, kNinguna, 0, nullptr};
+    auto *losa = new (memoria::reserva(sizeof(Losa) + bits + std::size_t{capacidad} * zancada))
+        Losa{nullptr, nullptr, tamanyo, zancada, capacidad, 0, kNinguna, 0, nullptr};
     std::memset(losa->bits(), 0, bits);
     losa->ranuras = reinterpret_cast<std::byte *>(losa->bits()) + bits;
     ASAN_POISON_MEMORY_REGION(losa->ranuras, std::size_t{capacidad} * zancada);
