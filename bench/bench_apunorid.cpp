@@ -109,12 +109,14 @@ void llena(C &c, uint32_t n) {
     }
 }
 
-// pares::num_sondas() random numbers below n.
-std::vector<uint32_t> sondas(uint32_t n, uint32_t semilla) {
-    std::mt19937 azar(semilla);
-    std::vector<uint32_t> s(pares::num_sondas());
-    for (uint32_t &x : s) x = static_cast<uint32_t>(azar() % n);
-    return s;
+// pares::num_sondas(n) random numbers below n.
+const std::vector<uint32_t> &sondas(uint32_t n, uint32_t semilla) {
+    return pares::guardados(std::pair(n, semilla), [&] {
+        std::mt19937 azar(semilla);
+        std::vector<uint32_t> s(pares::num_sondas(n));
+        for (uint32_t &x : s) x = static_cast<uint32_t>(azar() % n);
+        return s;
+    });
 }
 
 template <class C>
@@ -135,7 +137,7 @@ void consulta_n(benchmark::State &estado, uint32_t semilla, Consulta consulta) {
     const auto n = static_cast<uint32_t>(estado.range(0));
     C c;
     llena(c, n);
-    const auto numeros = sondas(n, semilla);
+    const auto &numeros = sondas(n, semilla);
     ratios::recorre(estado, numeros.size(), [&](size_t i) { return consulta(c, numeros[i]); });
 }
 
@@ -256,6 +258,16 @@ void registra() {
                      grandes);
     ratios::registra("apunorid.memoria", "absl::btree_map", pares::memoria_mapa<pares::BtreeMap<void *>, true>, grandes);
     ratios::registra("apunorid.memoria", "std::map", pares::memoria_mapa<pares::StdMap<void *>, true>, grandes);
+    if (!ratios::grande()) return;
+    // The large tier: ten million elements, appended, against a sorted
+    // vector of ids with the values beside them.
+    const std::initializer_list<int64_t> muy_grandes{100000, 1000000, 10000000};
+    ratios::registra("large.apunorid.get_id", "apunorid", pares::valor_id<ApunoridMapa, true>, muy_grandes);
+    ratios::registra("large.apunorid.get_id", "std::lower_bound", pares::valor_id<pares::LowerBoundMapa<void *>, true>,
+                     muy_grandes);
+    ratios::registra("large.apunorid.construye", "apunorid", pares::construye_mapa<ApunoridMapa, true>, muy_grandes);
+    ratios::registra("large.apunorid.construye", "std::lower_bound",
+                     pares::construye_mapa<pares::LowerBoundMapa<void *>, true>, muy_grandes);
 }
 
 const bool registrado = ratios::agrega(registra);

@@ -75,6 +75,17 @@ void registra() {
     para_todos<pares::Inserta>("inserta", {1000, 100000});
     ratios::registra("inserta", "same_insert_inline", &pares::Inserta<MismaInsercion>::mide, {1000, 100000});
     para_todos<pares::Memoria>("memoria", {100000, 1000000});
+    if (!ratios::grande()) return;
+    // The large tier: the peers that hold a hundred million numbers in
+    // one array, each built in ascending order, the set through its insert.
+    const std::initializer_list<int64_t> grandes{1000000, 10000000, 100000000};
+    const auto grande = [&]<class C>(const char *implementacion) {
+        ratios::registra("large.aulonord.existe", implementacion, &pares::Existe<C>::mide, grandes);
+        ratios::registra("large.aulonord.construye", implementacion, &pares::construye_conjunto<C>, grandes);
+    };
+    grande.operator()<Aulonord>("aulonord");
+    grande.operator()<pares::LowerBound>("std::lower_bound");
+    grande.operator()<pares::SinRamas>("branch-free");
 }
 
 const bool registrado = ratios::agrega(registra);

@@ -27,12 +27,15 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "acadorde.h"
@@ -99,7 +102,7 @@ std::vector<std::string> exactas(const std::vector<std::string> &v) {
     std::unordered_set<std::string> guardadas;
     for (const std::string &p : v) guardadas.insert(en_minusculas(p));
     std::mt19937 azar(11);
-    std::vector<std::string> s(pares::num_sondas());
+    std::vector<std::string> s(pares::num_sondas(v.size(), sizeof(std::string)));
     for (size_t i = 0; i < s.size(); ++i) {
         if (i % 2 == 0) {
             s[i] = v[azar() % v.size()];
@@ -118,7 +121,7 @@ std::vector<std::string> prefijos(const std::vector<std::string> &v) {
     std::unordered_set<std::string> comienzos;
     for (const std::string &p : v) comienzos.insert(en_minusculas(p.substr(0, 4)));
     std::mt19937 azar(12);
-    std::vector<std::string> s(pares::num_sondas());
+    std::vector<std::string> s(pares::num_sondas(v.size(), sizeof(std::string)));
     for (size_t i = 0; i < s.size(); ++i) {
         if (i % 2 == 0) {
             s[i] = v[azar() % v.size()].substr(0, 3);
@@ -305,8 +308,17 @@ void construye(benchmark::State &estado) {
 template <class C, bool kPrefijo>
 void busca(benchmark::State &estado) {
     const auto &base = palabras_de(static_cast<size_t>(estado.range(0)), 2);
-    const auto v = como_las_toma<C>(base);
-    const C c(v);
+    // Built once per run for each set and size, as pares::para_consultas,
+    // with the words it was built from, which a vector of pointers lends.
+    struct Hecho {
+        explicit Hecho(std::vector<std::basic_string<typename C::Car>> palabras) : v(std::move(palabras)), c(v) {}
+        const std::vector<std::basic_string<typename C::Car>> v;
+        const C c;
+    };
+    static std::map<size_t, std::unique_ptr<const Hecho>> hechos;
+    auto &hecho = hechos[base.size()];
+    if (!hecho) hecho = std::make_unique<const Hecho>(como_las_toma<C>(base));
+    const C &c = hecho->c;
     const Sondas<typename C::Car> preguntas(preguntas_de(base, kPrefijo));
     ratios::recorre(estado, preguntas.size(), [&](size_t i) {
         return static_cast<size_t>(kPrefijo ? c.prefijo(preguntas[i]) : c.existe(preguntas[i]));
@@ -330,6 +342,14 @@ void memoria(benchmark::State &estado) {
         }
     }
     estado.counters[ratios::kBytesPorElemento] = bytes;
+}
+
+// The large tier's build: a set made in one call from a plain array of
+// the words, the fastest public way to fill one; its time and heap bytes.
+template <class C>
+void construye_de_array(benchmark::State &estado) {
+    const auto v = como_las_toma<C>(palabras_de(static_cast<size_t>(estado.range(0)), 4, 6, 12));
+    pares::construye<std::optional<C>>(estado, [&](std::optional<C> &c) { c.emplace(v); });
 }
 
 template <class C>
@@ -382,6 +402,12 @@ void registra() {
     ratios::registra("acadorde.memoria", "std::set", Memoria<Set<char>>::mide, grandes);
     ratios::registra("acadordeu.memoria", "acadordeu", Memoria<Acadordeu<CIERTO>>::mide, grandes);
     ratios::registra("acadordeu.memoria", "std::set", Memoria<Set<char16_t>>::mide, grandes);
+    if (!ratios::grande()) return;
+    // The large tier: ten million words.
+    const std::initializer_list<int64_t> muy_grandes = {100000, 1000000, 10000000};
+    ratios::registra("large.acadorde.exacta", "acadorde", Exacta<Acadorde<CIERTO>>::mide, muy_grandes);
+    ratios::registra("large.acadorde.exacta", "sorted_vector", Exacta<VectorStrcmp>::mide, muy_grandes);
+    ratios::registra("large.acadorde.construye", "acadorde", construye_de_array<Acadorde<CIERTO>>, muy_grandes);
 }
 
 const bool registrado = ratios::agrega(registra);

@@ -95,6 +95,15 @@ void registra() {
     ratios::propia("adouorid");
     registra_familia<Auloorid, uint32_t>("auloorid");
     registra_familia<Adouorid, double>("adouorid");
+    if (!ratios::grande()) return;
+    // The large tier: ten million ids, each map built in ascending id order.
+    const std::initializer_list<int64_t> grandes{100000, 1000000, 10000000};
+    const auto grande = [&]<class C>(const char *implementacion) {
+        ratios::registra("large.orid.get_id", implementacion, &pares::valor_id<C>, grandes);
+        ratios::registra("large.orid.construye", implementacion, &pares::construye_mapa<C>, grandes);
+    };
+    grande.operator()<Auloorid>("auloorid");
+    grande.operator()<pares::LowerBoundMapa<uint32_t>>("std::lower_bound");
 }
 
 const bool registrado = ratios::agrega(registra);

@@ -26,12 +26,11 @@
 #include <unordered_set>
 #include <vector>
 
+#include "pares.h"
 #include "ratios.h"
 #include "veldo.hpp"
 
 namespace {
-
-constexpr std::size_t kSondas = std::size_t{1} << 16;
 
 std::vector<uint32_t> numeros_distintos(std::size_t n, uint32_t semilla) {
     std::mt19937 azar(semilla);
@@ -45,11 +44,11 @@ std::vector<uint32_t> numeros_distintos(std::size_t n, uint32_t semilla) {
 }
 
 // Half of the probes from `presentes`, half absent from it, shuffled.
-std::vector<uint32_t> sondas_u32(const std::vector<uint32_t> &presentes) {
+std::vector<uint32_t> sondas_u32(const std::vector<uint32_t> &presentes, std::size_t num) {
     const std::unordered_set<uint32_t> hay(presentes.begin(), presentes.end());
     std::mt19937 azar(11);
     std::vector<uint32_t> s;
-    while (s.size() < kSondas) {
+    while (s.size() < num) {
         if (s.size() % 2 == 0) {
             s.push_back(presentes[azar() % presentes.size()]);
         } else {
@@ -87,9 +86,9 @@ struct Numeros {
             mapa_estandar.emplace(v, v ^ 0x5555u);
             items.insert(v);
         }
-        sondas = sondas_u32(valores);
+        sondas = sondas_u32(valores, pares::num_sondas(n));
         std::mt19937 azar(12);
-        for (std::size_t i = 0; i < kSondas; ++i) presentes.push_back(valores[azar() % valores.size()]);
+        for (std::size_t i = 0; i < sondas.size(); ++i) presentes.push_back(valores[azar() % valores.size()]);
     }
     static Numeros &de(std::size_t n) {
         static std::map<std::size_t, std::unique_ptr<Numeros>> hechos;
@@ -113,7 +112,7 @@ struct Cadenas {
             conjunto.insert(p);
             estandar.insert(p);
         }
-        for (uint32_t s : sondas_u32(valores)) sondas.push_back(palabra(s));
+        for (uint32_t s : sondas_u32(valores, pares::num_sondas(n, sizeof(std::string)))) sondas.push_back(palabra(s));
     }
     static Cadenas &de(std::size_t n) {
         static std::map<std::size_t, std::unique_ptr<Cadenas>> hechas;
@@ -135,7 +134,7 @@ void busca_cada(benchmark::State &estado, Busca busca, bool solo_presentes = fal
     auto &f = Fixture::de(static_cast<std::size_t>(estado.range(0)));
     const auto &sondas = sondas_de(f, solo_presentes);
     std::size_t i = 0, hallados = 0;
-    for (auto _ : estado) hallados += busca(f, sondas[i++ & (kSondas - 1)]);
+    for (auto _ : estado) hallados += busca(f, sondas[i++ & (sondas.size() - 1)]);
     benchmark::DoNotOptimize(hallados);
     estado.SetItemsProcessed(estado.iterations());
 }
@@ -273,7 +272,7 @@ void pares_busqueda(benchmark::State &estado, C c, Hpp hpp, bool solo_presentes 
     for (auto _ : estado) {
         const auto bloque = [&](auto busca) {
             const double t0 = segundos_de_cpu();
-            for (std::size_t i = 0; i < kBloque; ++i) hallados += busca(f, sondas[(inicio + i) & (kSondas - 1)]);
+            for (std::size_t i = 0; i < kBloque; ++i) hallados += busca(f, sondas[(inicio + i) & (sondas.size() - 1)]);
             return segundos_de_cpu() - t0;
         };
         double tc, th;

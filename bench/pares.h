@@ -13,63 +13,113 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <type_traits>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "ratios.h"
 
 namespace pares {
 
-// n distinct random 32-bit numbers, in random order.
-inline std::vector<uint32_t> distintos(size_t n, uint32_t semilla) {
-    std::mt19937 azar(semilla);
-    std::unordered_set<uint32_t> vistos;
-    std::vector<uint32_t> v;
-    v.reserve(n);
-    while (v.size() < n) {
-        const uint32_t x = static_cast<uint32_t>(azar());
-        if (vistos.insert(x).second) v.push_back(x);
-    }
-    return v;
+// The inputs of the benchmarks are drawn once and kept for the run: every
+// implementation at a size meets the same keys and probes, and no round
+// spends its time drawing a table of millions again. `hacer` draws the
+// numbers under `clave`; each place that calls this keeps its own.
+template <class Clave, class Hacer>
+const std::vector<uint32_t> &guardados(const Clave &clave, Hacer hacer) {
+    static std::map<Clave, std::vector<uint32_t>> hechos;
+    auto [it, nuevo] = hechos.try_emplace(clave);
+    if (nuevo) it->second = hacer();
+    return it->second;
 }
 
-// The number of probes in a lookup benchmark's table, a power of two: far
-// more than a set of a thousand elements holds, so that no run replays a
-// short list, and far more than the branch history a processor learns from
-// (a few under --tiny, which times nothing).
-inline size_t num_sondas() { return ratios::minima() ? 1024 : size_t{1} << 20; }
+// A digest of some numbers, to key what is drawn from them.
+inline uint64_t huella(const std::vector<uint32_t> &v) {
+    uint64_t h = 0xcbf29ce484222325u ^ v.size();
+    for (uint32_t x : v) h = (h ^ x) * 0x100000001b3u;
+    return h;
+}
+
+// A permutation of the 32-bit numbers, one for each seed, that looks
+// random: each step (an odd multiplier, a shift-xor) is a bijection.
+inline uint32_t mezcla(uint32_t x, uint32_t semilla) {
+    x ^= semilla * 0x9E3779B9u;
+    x *= 0x85EBCA6Bu | 1u;
+    x ^= x >> 13;
+    x *= 0xC2B2AE35u | 1u;
+    x ^= x >> 16;
+    x *= (semilla * 0x27D4EB2Eu) | 1u;
+    x ^= x >> 15;
+    return x;
+}
+
+// n distinct random 32-bit numbers, in random order: the images of 0 to
+// n - 1, distinct as the permutation is, and drawn without a set of those
+// seen, so that a hundred million cost no more than the array.
+inline const std::vector<uint32_t> &distintos(size_t n, uint32_t semilla) {
+    return guardados(std::pair(n, semilla), [&] {
+        std::vector<uint32_t> v(n);
+        for (size_t i = 0; i < n; ++i) v[i] = mezcla(static_cast<uint32_t>(i), semilla);
+        return v;
+    });
+}
+
+// The number of probes in a lookup benchmark's table over n elements, each
+// probe `bytes` long, a power of two: far more than a set of a thousand
+// elements holds, so that no run replays a short list, and far more than
+// the branch history a processor learns from; from a million elements on,
+// enough that the table is larger than the last-level cache, so that the
+// probes do not keep the part of the set they reach cached for the next
+// pass (a few under --tiny, which times nothing).
+inline size_t num_sondas(size_t n, size_t bytes = sizeof(uint32_t)) {
+    if (ratios::minima()) return 1024;
+    size_t num = size_t{1} << 20;
+    if (n >= 1000000)
+        while (num * bytes <= ratios::cache_ultimo_nivel()) num *= 2;
+    return num;
+}
 
 // Probes for lookups among `valores`: half of them drawn at random from
 // the values, half random numbers that are not among them, in random order.
-inline std::vector<uint32_t> sondas(const std::vector<uint32_t> &valores, uint32_t semilla) {
-    std::unordered_set<uint32_t> presentes(valores.begin(), valores.end());
-    std::mt19937 azar(semilla);
-    std::vector<uint32_t> s(num_sondas());
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (i % 2 == 0) {
-            s[i] = valores[azar() % valores.size()];
-        } else {
-            uint32_t x;
-            do x = static_cast<uint32_t>(azar());
-            while (presentes.count(x) != 0);
-            s[i] = x;
+inline const std::vector<uint32_t> &sondas(const std::vector<uint32_t> &valores, uint32_t semilla) {
+    return guardados(std::pair(huella(valores), semilla), [&] {
+        std::vector<uint32_t> presentes(valores);
+        std::sort(presentes.begin(), presentes.end());
+        std::mt19937 azar(semilla);
+        std::vector<uint32_t> s(num_sondas(valores.size()));
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (i % 2 == 0) {
+                s[i] = valores[azar() % valores.size()];
+            } else {
+                uint32_t x;
+                do x = static_cast<uint32_t>(azar());
+                while (std::binary_search(presentes.begin(), presentes.end(), x));
+                s[i] = x;
+            }
         }
-    }
-    std::shuffle(s.begin(), s.end(), azar);
-    return s;
+        std::shuffle(s.begin(), s.end(), azar);
+        return s;
+    });
 }
 
 // The order a container of kind C is built in from `aleatorios`: that
 // order itself, as every peer gets it, but sorted for a container whose
 // elements lie in one sorted array, which then ends up holding the same,
 // laid out the same, without shifting the array on every insert.
+inline const std::vector<uint32_t> &ordenados(const std::vector<uint32_t> &v) {
+    return guardados(huella(v), [&] {
+        std::vector<uint32_t> o(v);
+        std::sort(o.begin(), o.end());
+        return o;
+    });
+}
+
 template <class C>
-std::vector<uint32_t> orden_de_construccion(std::vector<uint32_t> aleatorios) {
-    if (C::kContiguo) std::sort(aleatorios.begin(), aleatorios.end());
-    return aleatorios;
+const std::vector<uint32_t> &orden_de_construccion(const std::vector<uint32_t> &aleatorios) {
+    return C::kContiguo ? ordenados(aleatorios) : aleatorios;
 }
 
 // Heap bytes in use (glibc's count: the blocks with their headers, and the
@@ -145,12 +195,27 @@ struct Existe {
     static void mide(benchmark::State &estado);
 };
 
+// A container that lookups only read, built by `llena` once per run for
+// each kind and size and met by every round: the time of a run goes into
+// timing, not into building the same tree nine times over.
+template <class C, class Llena>
+const C &para_consultas(size_t n, Llena llena) {
+    static std::map<size_t, std::unique_ptr<C>> hechos;
+    auto &c = hechos[n];
+    if (!c) {
+        c = std::make_unique<C>();
+        llena(*c);
+    }
+    return *c;
+}
+
 template <class C>
 void Existe<C>::mide(benchmark::State &estado) {
-    const auto valores = distintos(static_cast<size_t>(estado.range(0)), 2);
-    C c;
-    for (uint32_t v : orden_de_construccion<C>(valores)) c.inserta(v);
-    const auto s = sondas(valores, 3);
+    const auto &valores = distintos(static_cast<size_t>(estado.range(0)), 2);
+    const C &c = para_consultas<C>(valores.size(), [&](C &nuevo) {
+        for (uint32_t v : orden_de_construccion<C>(valores)) nuevo.inserta(v);
+    });
+    const auto &s = sondas(valores, 3);
     ratios::recorre(estado, s.size(), [&](size_t i) { return c.existe(s[i]); });
 }
 
@@ -162,7 +227,7 @@ struct Inserta {
 
 template <class C>
 void Inserta<C>::mide(benchmark::State &estado) {
-    const auto valores = distintos(static_cast<size_t>(estado.range(0)), 1);
+    const auto &valores = distintos(static_cast<size_t>(estado.range(0)), 1);
     for (auto _ : estado) {
         C c;
         for (uint32_t v : valores) c.inserta(v);
@@ -186,8 +251,7 @@ struct Memoria {
 template <class C>
 void Memoria<C>::mide(benchmark::State &estado) {
     const size_t n = static_cast<size_t>(estado.range(0));
-    auto valores = distintos(n, 4);
-    if (C::kContiguo && n > 100000) std::sort(valores.begin(), valores.end());
+    const auto &valores = n > 100000 ? orden_de_construccion<C>(distintos(n, 4)) : distintos(n, 4);
     double bytes = 0;
     for (auto _ : estado) {
         const size_t antes = heap_en_uso();
@@ -199,6 +263,33 @@ void Memoria<C>::mide(benchmark::State &estado) {
         }
     }
     estado.counters[ratios::kBytesPorElemento] = bytes;
+}
+
+// The large tier's build: the time to fill a C by `llena`, leaving out
+// freeing it, and the heap bytes per element it then holds.
+template <class C, class Llena>
+void construye(benchmark::State &estado, Llena llena) {
+    double bytes = 0;
+    for (auto _ : estado) {
+        const size_t antes = heap_en_uso();
+        auto c = std::make_unique<C>();
+        llena(*c);
+        bytes = static_cast<double>(heap_en_uso() - antes) / static_cast<double>(estado.range(0));
+        estado.PauseTiming();
+        c.reset();
+        estado.ResumeTiming();
+    }
+    estado.counters[ratios::kBytesPorElemento] = bytes;
+    estado.SetItemsProcessed(estado.iterations() * estado.range(0));
+}
+
+// A set built by inserts in its order of construction.
+template <class C>
+void construye_conjunto(benchmark::State &estado) {
+    const auto &valores = orden_de_construccion<C>(distintos(static_cast<size_t>(estado.range(0)), 4));
+    construye<C>(estado, [&](C &c) {
+        for (uint32_t v : valores) c.inserta(v);
+    });
 }
 
 // --- Maps from 32-bit ids to values. Each offers pon(id, valor),
@@ -245,16 +336,18 @@ using BtreeMap = MapaArbol<absl::btree_map<uint32_t, V>>;
 
 // The ids of a map of n pairs, ascending: n distinct random ones, or 1 to n
 // for a container that numbers its elements itself.
-inline std::vector<uint32_t> ids_de_mapa(size_t n, bool correlativos) {
-    std::vector<uint32_t> ids;
-    if (correlativos) {
-        ids.resize(n);
-        for (size_t i = 0; i < n; ++i) ids[i] = static_cast<uint32_t>(i + 1);
-    } else {
-        ids = distintos(n, 6);
-        std::sort(ids.begin(), ids.end());
-    }
-    return ids;
+inline const std::vector<uint32_t> &ids_de_mapa(size_t n, bool correlativos) {
+    return guardados(std::pair(n, correlativos), [&] {
+        std::vector<uint32_t> ids;
+        if (correlativos) {
+            ids.resize(n);
+            for (size_t i = 0; i < n; ++i) ids[i] = static_cast<uint32_t>(i + 1);
+        } else {
+            ids = distintos(n, 6);
+            std::sort(ids.begin(), ids.end());
+        }
+        return ids;
+    });
 }
 
 // The value stored under an id: a number, or a pointer that is never null.
@@ -289,22 +382,29 @@ void llena_mapa(C &c, const std::vector<uint32_t> &ids) {
     }
 }
 
-// Probes of present ids only, drawn at random; num_sondas() of them.
-inline std::vector<uint32_t> sondas_presentes(const std::vector<uint32_t> &ids, uint32_t semilla) {
-    std::mt19937 azar(semilla);
-    std::vector<uint32_t> s(num_sondas());
-    for (uint32_t &x : s) x = ids[azar() % ids.size()];
-    return s;
+// Probes of present ids only, drawn at random; num_sondas(n) of them.
+inline const std::vector<uint32_t> &sondas_presentes(const std::vector<uint32_t> &ids, uint32_t semilla) {
+    return guardados(std::pair(huella(ids), semilla), [&] {
+        std::mt19937 azar(semilla);
+        std::vector<uint32_t> s(num_sondas(ids.size()));
+        for (uint32_t &x : s) x = ids[azar() % ids.size()];
+        return s;
+    });
+}
+
+// The map of `ids` that lookups read, one per kind and size.
+template <class C, bool kCorrelativos>
+const C &mapa_de(const std::vector<uint32_t> &ids) {
+    return para_consultas<C>(ids.size(), [&](C &c) { llena_mapa(c, ids); });
 }
 
 // Runs consulta on one probe per iteration (ratios::recorre) over the
 // probes that sondas_de draws for the ids of a map of n pairs.
 template <class C, bool kCorrelativos, class SondasDe, class Consulta>
 void consulta_mapa(benchmark::State &estado, SondasDe sondas_de, Consulta consulta) {
-    const auto ids = ids_de_mapa(static_cast<size_t>(estado.range(0)), kCorrelativos);
-    C c;
-    llena_mapa(c, ids);
-    const auto s = sondas_de(ids);
+    const auto &ids = ids_de_mapa(static_cast<size_t>(estado.range(0)), kCorrelativos);
+    const C &c = mapa_de<C, kCorrelativos>(ids);
+    const auto &s = sondas_de(ids);
     ratios::recorre(estado, s.size(), [&](size_t i) { return consulta(c, s[i]); });
 }
 
@@ -327,7 +427,7 @@ void valor_id(benchmark::State &estado) {
 // Heap bytes per pair after building by inserts in ascending id order.
 template <class C, bool kCorrelativos = false>
 void memoria_mapa(benchmark::State &estado) {
-    const auto ids = ids_de_mapa(static_cast<size_t>(estado.range(0)), kCorrelativos);
+    const auto &ids = ids_de_mapa(static_cast<size_t>(estado.range(0)), kCorrelativos);
     double bytes = 0;
     for (auto _ : estado) {
         const size_t antes = heap_en_uso();
@@ -339,6 +439,13 @@ void memoria_mapa(benchmark::State &estado) {
         }
     }
     estado.counters[ratios::kBytesPorElemento] = bytes;
+}
+
+// A map built by inserts in ascending id order (for the large tier).
+template <class C, bool kCorrelativos = false>
+void construye_mapa(benchmark::State &estado) {
+    const auto &ids = ids_de_mapa(static_cast<size_t>(estado.range(0)), kCorrelativos);
+    construye<C>(estado, [&](C &c) { llena_mapa(c, ids); });
 }
 
 }  // namespace pares

@@ -18,7 +18,7 @@
 // chosen by the previous lookup's result, so that each waits for the last.
 //
 // `--tiny` runs every benchmark once at a tiny size: a check that the suite
-// builds and runs, timing nothing.
+// builds and runs, timing nothing (with --large, the large tier's too).
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -56,6 +56,14 @@ bool agrega(void (*registro)());
 
 // Whether the run is the once-through check.
 bool minima();
+
+// Whether the run takes in the large tier (--large): its operations are
+// named "large." and registered only then, each at the sizes below its
+// largest too, so that one run shows how cost and memory grow.
+bool grande();
+
+// The size in bytes of the largest cache of the CPU the run is on.
+std::size_t cache_ultimo_nivel();
 
 // Whether a benchmark registered by registra_consulta runs in latency mode.
 inline bool latencia(const benchmark::State &estado) { return estado.range(1) != 0; }

@@ -5,7 +5,9 @@
  *
  * Allocation never fails: running out of memory ends the process with a
  * message on standard error. Each block remembers its size, and freeing it
- * with another size is reported. Reports carry the source tag
+ * with another size is reported. Blocks of up to 64 bytes are slots in slabs
+ * of blocks of one size, without a header of their own: one record costs
+ * its size rounded up to 16 bytes. Reports carry the source tag
  * "vornmem (VORNTOOLS.DLL)".
  *
  * Threads: the functions may be called from several threads at once, each
@@ -27,7 +29,8 @@ VORN_API void *vornspy_nousar_malloc(ULong tamanyo);
 /** Frees the block at *puntero and sets *puntero to null. A null *puntero is
  * left alone. A block freed with another size is reported
  * ("cabecera->tamanyo == tamanyo") and freed; one that this module did not
- * allocate is reported ("cabecera->marca == MARCA_VORNMEM") and left alone.
+ * allocate, and a small block freed already, are reported
+ * ("cabecera->marca == MARCA_VORNMEM") and left alone.
  * @param puntero the address of the caller's variable; a null address is
  *        reported ("(puntero) != NULL").
  * @param tamanyo the size the block was allocated with. */

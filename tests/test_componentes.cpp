@@ -9,6 +9,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 #include "reportes.h"
 #include "runmode.h"
 #include "voassert.h"
@@ -146,6 +150,84 @@ TEST_F(Vornmem, UnBloqueAjenoSeInformaYNoSeLibera) {
     EXPECT_EQ(bloque, nullptr);
     for (unsigned char byte : zona) ASSERT_EQ(byte, 0x5A);
 }
+
+// Small blocks share slabs. Thousands of them, freed in an order other
+// than their allocation's and allocated again, keep their own bytes: no
+// slot is handed out twice, and a freed slot serves again.
+TEST_F(Vornmem, LosBloquesPequenyosNoSeSolapan) {
+    for (ULong tamanyo : {4u, 16u, 24u, 64u}) {
+        std::vector<unsigned char *> bloques(5000);
+        const auto llena = [&](std::size_t desde, std::size_t paso) {
+            for (std::size_t i = desde; i < bloques.size(); i += paso) {
+                bloques[i] = static_cast<unsigned char *>(vornspy_nousar_malloc(tamanyo));
+                std::memset(bloques[i], static_cast<int>(i % 251), tamanyo);
+            }
+        };
+        const auto libera = [&](std::size_t desde, std::size_t paso) {
+            for (std::size_t i = desde; i < bloques.size(); i += paso) {
+                for (ULong b = 0; b < tamanyo; ++b) ASSERT_EQ(bloques[i][b], i % 251) << tamanyo << " " << i;
+                void *bloque = bloques[i];
+                vornspy_nousar_free_pp(&bloque, tamanyo);
+            }
+        };
+        llena(0, 1);
+        libera(1, 3);
+        llena(1, 3);
+        libera(0, 2);
+        llena(0, 2);
+        libera(0, 1);
+    }
+    espera({});
+}
+
+// A pointer into a slab that is not a block in use there is reported as
+// foreign and touched no further: the middle of a block, a block freed
+// already. The neighbours stay intact and are freed as usual; a block freed
+// with the wrong size is reported and freed all the same.
+TEST_F(Vornmem, EnLasLosasSeDistingueLoAjenoYElTamanyo) {
+    auto *a = static_cast<unsigned char *>(vornspy_nousar_malloc(16));
+    auto *b = static_cast<unsigned char *>(vornspy_nousar_malloc(16));
+    std::memset(a, 0x11, 16);
+    std::memset(b, 0x22, 16);
+
+    void *en_medio = a + 8;
+    vornspy_nousar_free_pp(&en_medio, 16);
+    espera({R("cabecera->marca == MARCA_VORNMEM", kVornmem)});
+    EXPECT_EQ(en_medio, nullptr);
+
+    void *otra_vez = a;
+    vornspy_nousar_free_pp(&otra_vez, 16);
+    otra_vez = a;
+    vornspy_nousar_free_pp(&otra_vez, 16);
+    espera({R("cabecera->marca == MARCA_VORNMEM", kVornmem)});
+    for (int i = 0; i < 16; ++i) ASSERT_EQ(b[i], 0x22);
+
+    void *c = vornspy_nousar_malloc(16);  // a's slot, free again, or another
+    void *mal_medido = b;
+    vornspy_nousar_free_pp(&mal_medido, 24);
+    espera({R("cabecera->tamanyo == tamanyo", kVornmem)});
+    void *ya_libre = b;
+    vornspy_nousar_free_pp(&ya_libre, 16);
+    espera({R("cabecera->marca == MARCA_VORNMEM", kVornmem)});
+    vornspy_nousar_free_pp(&c, 16);
+    espera({});
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer a slab's slot is readable only while it is in use,
+// and only as far as the size asked for: a record read after it was freed,
+// or past its end, is caught as in a block of its own.
+TEST_F(Vornmem, ElSaneadorVeLasRanurasLibres) {
+    auto *bloque = static_cast<unsigned char *>(vornspy_nousar_malloc(12));
+    EXPECT_EQ(__asan_region_is_poisoned(bloque, 12), nullptr);
+    EXPECT_NE(__asan_address_is_poisoned(bloque + 12), 0);
+    void *liberado = bloque;
+    vornspy_nousar_free_pp(&liberado, 12);
+    EXPECT_NE(__asan_address_is_poisoned(bloque), 0);
+    EXPECT_NE(__asan_address_is_poisoned(bloque + 8), 0);
+    espera({});
+}
+#endif
 
 TEST_F(Vornmem, AsignarTraspasaYVaciaLaVariable) {
     int x = 0;
