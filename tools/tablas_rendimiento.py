@@ -15,7 +15,9 @@ is. The blocks:
 
   general  the paired ratios of the default run (throughput, then latency
            mode) and the heap bytes per element of the memory benchmarks;
-  hpp      the C++ layer's rows (operations hpp_*);
+  hpp      the C++ layer's rows (operations hpp_*), and its rows paired
+           within each round (hpp_paired, hpp_target, hpp_bound: the layer,
+           or the bulk path, over the bare C calls or its standard peer);
   grande   the large tier (operations large.*), from the run given with
            --grande, with each implementation's time and bytes per element.
 
@@ -31,14 +33,26 @@ import re
 import sys
 
 
+# A row that pairs its two sides within each round prints the median ratio
+# of its pairs as the counter ratio_med, then ratio_p10 and ratio_p90, on
+# Google Benchmark's own line: "hpp_paired/NAME/N/0/iterations:I ... MED P10 P90".
+EMPAREJADA = re.compile(r"^(hpp_(?:paired|target|bound))/(.+?)/(\d+)/\d+/\S*\s.*\s(\S+)\s+\S+\s+\S+$")
+
+
 def lee(ruta):
-    """The run's machine lines and its ratio and median lines."""
+    """The run's machine lines, its ratio and median lines, and the ratios
+    of the rows paired within a round (one per round)."""
     cabecera = {}
     ratios = []
     medianas = {}
+    emparejadas = collections.OrderedDict()
     with open(ruta, encoding="utf-8") as f:
         for linea in f:
             linea = linea.rstrip("\n")
+            par = EMPAREJADA.match(linea)
+            if par:
+                emparejadas.setdefault((par.group(1), par.group(2)), {}).setdefault(int(par.group(3)), []).append(
+                    float(par.group(4)))
             for clave in ("Machine", "Load", "Caches", "Compiler", "Run time"):
                 if linea.startswith(clave + ": ") and clave not in cabecera:
                     cabecera[clave] = linea[len(clave) + 2:]
@@ -54,7 +68,7 @@ def lee(ruta):
                 medianas[(op, n, impl)] = (tiempo, bytes_)
     if not ratios:
         sys.exit(f"{ruta}: no tab-separated ratio lines: not the output of a finished tools/bench.sh run")
-    return cabecera, ratios, medianas
+    return cabecera, ratios, medianas, emparejadas
 
 
 def cifra(x):
@@ -114,7 +128,13 @@ def de_memoria(medianas):
     return {op for (op, _, _), (_, b) in medianas.items() if b is not None}
 
 
-def bloque_general(cabecera, ratios, medianas):
+def mediana(valores):
+    v = sorted(valores)
+    m = len(v) // 2
+    return v[m] if len(v) % 2 else (v[m - 1] + v[m]) / 2
+
+
+def bloque_general(cabecera, ratios, medianas, _emparejadas):
     memoria = de_memoria(medianas)
     propio = lambda op: not op.startswith(("hpp_", "large."))
     lineas = [pie(cabecera, ratios), ""]
@@ -136,13 +156,20 @@ def bloque_general(cabecera, ratios, medianas):
     return lineas
 
 
-def bloque_hpp(cabecera, ratios, medianas):
+def bloque_hpp(cabecera, ratios, medianas, emparejadas):
     lineas = [pie(cabecera, ratios), ""]
     lineas += tabla("time, the C++ layer over the peer", filas_de_ratios(ratios, lambda op: op.startswith("hpp_")))
+    filas = collections.OrderedDict()
+    for (grupo, nombre), por_n in emparejadas.items():
+        filas[f"`{grupo}` {nombre}"] = {n: celda(mediana(v), min(v), max(v)) for n, v in por_n.items()}
+    if filas:
+        lineas += ["", "Paired within each round (each round's median ratio of its pairs; the median over the "
+                   "rounds, with the lowest and highest round):", ""]
+        lineas += tabla("time, the layer (or the bulk path) over the C calls (or its peer)", filas)
     return lineas
 
 
-def bloque_grande(cabecera, ratios, medianas):
+def bloque_grande(cabecera, ratios, medianas, _emparejadas):
     memoria = de_memoria(medianas)
     grande = lambda op: op.startswith("large.")
     lineas = [pie(cabecera, ratios), ""]
