@@ -80,11 +80,19 @@ C *vacia() {
 // store itself when it holds no string. Strings too long for a chunk get a
 // block of their own, and the empty string none (vacia()). What the store
 // holds is counted in the array's Cuentas.
+//
+// New strings go to one chunk, the one being filled, until it has no room
+// for the next; then to a chunk that removals have left at least half free,
+// or else to a new one. A chunk with less free room takes none: strings
+// stored together then leave it together, and it goes back whole, instead
+// of being kept by a few new strings put in its gaps.
 struct Trozo {
     std::uint32_t granulos;  // a multiple of 64; the map's words and the granules follow
     std::uint32_t libres;
     std::uint32_t cursor;  // where the next search for room begins: after the string stored last
-    std::uint32_t relleno;
+    std::uint32_t en_acogedores;
+    Trozo *anterior;  // in the list of chunks at least half free, while in it
+    Trozo *siguiente;
 };
 
 template <class C>
@@ -92,7 +100,8 @@ struct Almacen {
     Trozo **trozos;  // in address order, so that a string's chunk is found by a binary search
     std::uint32_t num_trozos;
     std::uint32_t cap_trozos;
-    std::uint32_t actual;    // the chunk tried first: the one used last, or one with more room freed
+    Trozo *actual;       // the chunk being filled, or null
+    Trozo *acogedores;   // chunks at least half free, most recent first
     std::uint64_t granulos;  // in all chunks, which sizes the next one
     std::size_t propias;     // strings held in blocks of their own
 };
@@ -107,9 +116,6 @@ constexpr std::size_t kMaximo = 64;
 // remaining string keeps alive stays small.
 constexpr std::uint32_t kTrozoMinimo = 64;
 constexpr std::uint32_t kTrozoMaximo = 8192;
-// How many chunks a string may try before a new one is made: enough to find
-// freed room, few enough that a store of many full chunks stays fast.
-constexpr std::uint32_t kIntentos = 4;
 constexpr std::uint32_t kNinguno = UINT32_MAX;
 
 std::uint64_t *mapa_de(Trozo *t) { return reinterpret_cast<std::uint64_t *>(t + 1); }
@@ -119,7 +125,7 @@ std::size_t bytes_de_trozo(std::uint32_t granulos) {
 }
 
 // The first granule in [desde, hasta) whose bit says `usado`; hasta if none.
-std::uint32_t siguiente(const std::uint64_t *mapa, std::uint32_t desde, std::uint32_t hasta, bool usado) {
+std::uint32_t primero_que(const std::uint64_t *mapa, std::uint32_t desde, std::uint32_t hasta, bool usado) {
     for (std::uint32_t i = desde; i < hasta; i = (i | 63u) + 1) {
         std::uint64_t palabra = usado ? mapa[i / 64] : ~mapa[i / 64];
         palabra &= ~std::uint64_t{0} << (i % 64);
@@ -132,11 +138,11 @@ std::uint32_t siguiente(const std::uint64_t *mapa, std::uint32_t desde, std::uin
 // limite); kNinguno if none.
 std::uint32_t busca_sitio(const std::uint64_t *mapa, std::uint32_t granulos, std::uint32_t desde, std::uint32_t limite,
                           std::uint32_t n) {
-    std::uint32_t p = siguiente(mapa, desde, granulos, false);
+    std::uint32_t p = primero_que(mapa, desde, granulos, false);
     while (p < limite && p + n <= granulos) {
-        const std::uint32_t usado = siguiente(mapa, p, p + n, true);
+        const std::uint32_t usado = primero_que(mapa, p, p + n, true);
         if (usado == p + n) return p;
-        p = siguiente(mapa, usado, granulos, false);
+        p = primero_que(mapa, usado, granulos, false);
     }
     return kNinguno;
 }
@@ -188,14 +194,34 @@ std::uint32_t lugar(const Almacen<C> &a, const void *direccion) {
     return static_cast<std::uint32_t>(fin - a.trozos);
 }
 
-// A new chunk, empty, in its place in the index; returns that place.
+bool acoge(const Trozo *t) { return t->libres >= t->granulos / 2; }
+
 template <class C>
-std::uint32_t nuevo_trozo(Almacen<C> &a, Cuentas &cuentas) {
+void sigue_acogiendo(Almacen<C> &a, Trozo *t) {
+    if (t == nullptr || t == a.actual || t->en_acogedores != 0 || !acoge(t)) return;
+    t->en_acogedores = 1;
+    t->anterior = nullptr;
+    t->siguiente = a.acogedores;
+    if (a.acogedores != nullptr) a.acogedores->anterior = t;
+    a.acogedores = t;
+}
+
+template <class C>
+void deja_de_acoger(Almacen<C> &a, Trozo *t) {
+    if (t->en_acogedores == 0) return;
+    t->en_acogedores = 0;
+    (t->anterior != nullptr ? t->anterior->siguiente : a.acogedores) = t->siguiente;
+    if (t->siguiente != nullptr) t->siguiente->anterior = t->anterior;
+}
+
+// A new chunk, empty, in its place in the index.
+template <class C>
+Trozo *nuevo_trozo(Almacen<C> &a, Cuentas &cuentas) {
     const std::uint64_t crecido = std::clamp<std::uint64_t>(a.granulos, kTrozoMinimo, kTrozoMaximo);
     const auto granulos = static_cast<std::uint32_t>((crecido + 63) & ~std::uint64_t{63});
     const std::size_t bytes = bytes_de_trozo(granulos);
     auto *t = static_cast<Trozo *>(memoria::reserva(bytes));
-    *t = Trozo{granulos, granulos, 0, 0};
+    *t = Trozo{granulos, granulos, 0, 0, nullptr, nullptr};
     std::memset(mapa_de(t), 0, granulos / 8);
     a.granulos += granulos;
     cuentas.reservados += bytes;
@@ -204,36 +230,44 @@ std::uint32_t nuevo_trozo(Almacen<C> &a, Cuentas &cuentas) {
     std::memmove(a.trozos + i + 1, a.trozos + i, (a.num_trozos - i) * sizeof(Trozo *));
     a.trozos[i] = t;
     ++a.num_trozos;
-    return i;
+    return t;
 }
 
 template <class C>
 void quita_trozo(Almacen<C> &a, Cuentas &cuentas, std::uint32_t i) {
     Trozo *t = a.trozos[i];
+    deja_de_acoger(a, t);
+    if (a.actual == t) a.actual = nullptr;
     a.granulos -= t->granulos;
     cuentas.reservados -= bytes_de_trozo(t->granulos);
     memoria::libera(t);
     std::memmove(a.trozos + i, a.trozos + i + 1, (a.num_trozos - i - 1) * sizeof(Trozo *));
     --a.num_trozos;
-    if (a.actual > i) --a.actual;
-    if (a.actual >= a.num_trozos) a.actual = 0;
     if (a.cap_trozos > 4 && a.num_trozos < a.cap_trozos / 4) pon_indice(a, cuentas, a.cap_trozos / 2);
 }
 
-// n granules in one piece: in the chunk tried first or in the few after it,
-// or else in a new chunk.
+// n granules in one piece: in the chunk being filled, or in one at least
+// half free (which is then the one being filled), or else in a new chunk.
+// A chunk at least half free without such room leaves the list, until
+// another removal there brings it back.
 template <class C>
 C *reserva_sitio(Almacen<C> &a, Cuentas &cuentas, std::uint32_t n) {
-    const std::uint32_t num = a.num_trozos;
-    for (std::uint32_t k = 0; k < std::min(num, kIntentos); ++k) {
-        const std::uint32_t i = (a.actual + k) % num;
-        if (unsigned char *sitio = toma_en(a.trozos[i], n)) {
-            a.actual = i;
-            return reinterpret_cast<C *>(sitio);
+    unsigned char *sitio = a.actual != nullptr ? toma_en(a.actual, n) : nullptr;
+    while (sitio == nullptr && a.acogedores != nullptr) {
+        Trozo *t = a.acogedores;
+        deja_de_acoger(a, t);
+        sitio = toma_en(t, n);
+        if (sitio != nullptr) {
+            Trozo *antes = std::exchange(a.actual, t);
+            sigue_acogiendo(a, antes);
         }
     }
-    a.actual = nuevo_trozo(a, cuentas);
-    return reinterpret_cast<C *>(toma_en(a.trozos[a.actual], n));
+    if (sitio == nullptr) {
+        Trozo *antes = std::exchange(a.actual, nuevo_trozo(a, cuentas));
+        sigue_acogiendo(a, antes);
+        sitio = toma_en(a.actual, n);
+    }
+    return reinterpret_cast<C *>(sitio);
 }
 
 template <class C>
@@ -246,8 +280,8 @@ void devuelve_sitio(Almacen<C> &a, Cuentas &cuentas, const C *cadena, std::uint3
     t->libres += n;
     if (t->libres == t->granulos)
         quita_trozo(a, cuentas, i);
-    else if (t->libres > a.trozos[a.actual]->libres)
-        a.actual = i;
+    else
+        sigue_acogiendo(a, t);
 }
 
 // The granules that a string of n units takes in a chunk; 0 when it is too
