@@ -73,8 +73,7 @@ C *vacia() {
 // with no header of their own, so that a stored string keeps its address
 // until it is removed. A chunk is cut into granules of kGranulo bytes, with
 // a map of one bit per granule telling the used ones. A string takes the
-// fewest granules that hold it and its terminator, which is never more than
-// twice its bytes; the granules of a removed string join the free ones
+// fewest granules that hold it and its terminator; the granules of a removed string join the free ones
 // beside them, so that a later string of any size can use them. A chunk
 // whose granules are all free goes back to the allocator at once, and the
 // store itself when it holds no string. Strings too long for a chunk get a
@@ -108,14 +107,16 @@ struct Almacen {
 
 namespace {
 
-constexpr std::uint32_t kGranulo = 4;
+// Two bytes: a wide string takes its own bytes, a narrow one at most one
+// more, and the map one sixteenth beside them.
+constexpr std::uint32_t kGranulo = 2;
 // The longest string packed into a chunk, in units with its terminator.
 constexpr std::size_t kMaximo = 64;
 // A chunk's granules grow with the store, from 256 bytes to 32 KiB: a small
 // array takes little, a large one few blocks, and an emptied chunk that one
 // remaining string keeps alive stays small.
-constexpr std::uint32_t kTrozoMinimo = 64;
-constexpr std::uint32_t kTrozoMaximo = 8192;
+constexpr std::uint32_t kTrozoMinimo = 256 / kGranulo;
+constexpr std::uint32_t kTrozoMaximo = 32768 / kGranulo;
 constexpr std::uint32_t kNinguno = UINT32_MAX;
 
 std::uint64_t *mapa_de(Trozo *t) { return reinterpret_cast<std::uint64_t *>(t + 1); }
