@@ -176,12 +176,16 @@ unsigned char *toma_en(Trozo *t, std::uint32_t n) {
     return datos_de(t) + static_cast<std::size_t>(p) * kGranulo;
 }
 
+std::size_t bytes_de_indice(std::uint32_t cap) {
+    return cap * sizeof(Trozo *);  // NOLINT(bugprone-sizeof-expression): the index holds pointers to chunks
+}
+
 template <class C>
 void pon_indice(Almacen<C> &a, Cuentas &cuentas, std::uint32_t cap) {
-    cuentas.reservados -= a.cap_trozos * sizeof(Trozo *);
-    a.trozos = static_cast<Trozo **>(memoria::rereserva(a.trozos, cap * sizeof(Trozo *)));
+    cuentas.reservados -= bytes_de_indice(a.cap_trozos);
+    a.trozos = static_cast<Trozo **>(memoria::rereserva(a.trozos, bytes_de_indice(cap)));
     a.cap_trozos = cap;
-    cuentas.reservados += cap * sizeof(Trozo *);
+    cuentas.reservados += bytes_de_indice(cap);
 }
 
 // The place in the index of the chunk that holds `direccion`, or that would
@@ -228,7 +232,7 @@ Trozo *nuevo_trozo(Almacen<C> &a, Cuentas &cuentas) {
     cuentas.reservados += bytes;
     if (a.num_trozos == a.cap_trozos) pon_indice(a, cuentas, a.cap_trozos == 0 ? 4 : 2 * a.cap_trozos);
     const std::uint32_t i = lugar(a, t);
-    std::memmove(a.trozos + i + 1, a.trozos + i, (a.num_trozos - i) * sizeof(Trozo *));
+    std::copy_backward(a.trozos + i, a.trozos + a.num_trozos, a.trozos + a.num_trozos + 1);
     a.trozos[i] = t;
     ++a.num_trozos;
     return t;
@@ -242,7 +246,7 @@ void quita_trozo(Almacen<C> &a, Cuentas &cuentas, std::uint32_t i) {
     a.granulos -= t->granulos;
     cuentas.reservados -= bytes_de_trozo(t->granulos);
     memoria::libera(t);
-    std::memmove(a.trozos + i, a.trozos + i + 1, (a.num_trozos - i - 1) * sizeof(Trozo *));
+    std::copy(a.trozos + i + 1, a.trozos + a.num_trozos, a.trozos + i);
     --a.num_trozos;
     if (a.cap_trozos > 4 && a.num_trozos < a.cap_trozos / 4) pon_indice(a, cuentas, a.cap_trozos / 2);
 }
