@@ -171,14 +171,16 @@ struct Cadenas {
         });
     }
 
-    // Inserts a copy at its place; returns the position it took.
+    // Inserts a copy at its place; returns the position it took, or
+    // VELDO_ULONG_MAX when the array refused it (and reported why).
     static ULong inserta_en_orden(Reg *acadorde, const C *cadena) {
         if (!del_tipo(acadorde->arrCadena)) return VELDO_ULONG_MAX;
         const ULong posicion = con_politica(acadorde->distinguir_may_y_min, [&](auto politica) {
             return arrcomun::posicion_insercion(Exacta<decltype(politica), C>{acadorde->arrCadena, cadena});
         });
+        const ULong antes = V::num(acadorde->arrCadena);
         V::insertar(acadorde->arrCadena, posicion, cadena);
-        return posicion;
+        return V::num(acadorde->arrCadena) != antes ? posicion : VELDO_ULONG_MAX;
     }
 
     // --- Operations. ------------------------------------------------------

@@ -70,7 +70,9 @@ VELDO_API acadorde_t *acadorde_copia(const acadorde_t *acadorde);
  * (in a case-ignoring set, also one that differs only in case) is reported by
  * the insertion-point search ("comp == comparac_PRIMERO_MENOR" and the
  * like) and then inserted next to the equal one; acadorde_existe asks first
- * without reporting.
+ * without reporting. A string that would take the set's strings past 4 GiB
+ * in all, terminators included, is reported by vecbase ("total_cadenas <=
+ * kTotalCadenasMaximo") and not inserted.
  * @param acadorde the set.
  * @param cadena the string; stays the caller's (the set stores a copy). */
 VELDO_API void acadorde_inserta(acadorde_t *acadorde, const char *cadena);
