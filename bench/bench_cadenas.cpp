@@ -341,40 +341,45 @@ void memoria(benchmark::State &estado) {
 // Heap after churn that changes the strings' shape: n words of 1 to 300
 // letters, then n steps that each remove the oldest word and insert one of
 // 1 to 30 letters, so that the set ends holding short words only where long
-// ones were. bytes_per_elem is the heap then over n; heap_over_live and
-// peak_over_live are the heap then, and its highest reading during the run
-// (taken every 64 steps), over the bytes of the words held at the end,
-// terminators included.
+// ones were. bytes_per_elem is the heap at the end over n; heap_over_live
+// is the heap at the end over the bytes of the words then held, terminators
+// included, and peak_over_live the highest of that quotient during the run
+// (read every 64 steps).
 template <class C>
 void vaiven(benchmark::State &estado) {
+    using Cadena = std::basic_string<typename C::Car>;
     const size_t n = static_cast<size_t>(estado.range(0));
     const auto &largas = palabras_de(n, 5, 1, 300);
     static std::map<size_t, std::vector<std::string>> cortas_de;
     auto [cortas, nueva] = cortas_de.try_emplace(n);
     if (nueva) cortas->second = palabras(n, 6, 1, 30, largas);
-    std::vector<std::basic_string<typename C::Car>> v = como_las_toma<C>(largas);
+    std::vector<Cadena> v = como_las_toma<C>(largas);
     for (const auto &p : como_las_toma<C>(cortas->second)) v.push_back(p);
+    auto bytes_de = [](const Cadena &p) { return static_cast<double>((p.size() + 1) * sizeof(typename C::Car)); };
     double bytes = 0;
     double final = 0;
     double pico = 0;
     for (auto _ : estado) {
         const size_t antes = pares::heap_en_uso();
-        size_t mayor = 0;
+        auto cociente = [&](double vivos) { return static_cast<double>(pares::heap_en_uso() - antes) / vivos; };
         {
             C c;
-            for (size_t i = 0; i < n; ++i) c.inserta(v[i]);
+            double vivos = 0;
+            pico = 0;
+            for (size_t i = 0; i < n; ++i) {
+                c.inserta(v[i]);
+                vivos += bytes_de(v[i]);
+                if (i % 64 == 63) pico = std::max(pico, cociente(vivos));
+            }
             for (size_t i = 0; i < n; ++i) {
                 c.quita(v[i]);
                 c.inserta(v[n + i]);
-                if (i % 64 == 0) mayor = std::max(mayor, pares::heap_en_uso() - antes);
+                vivos += bytes_de(v[n + i]) - bytes_de(v[i]);
+                if (i % 64 == 63) pico = std::max(pico, cociente(vivos));
             }
-            const size_t despues = pares::heap_en_uso() - antes;
-            mayor = std::max(mayor, despues);
-            double vivos = 0;
-            for (size_t i = n; i < 2 * n; ++i) vivos += static_cast<double>((v[i].size() + 1) * sizeof(typename C::Car));
-            bytes = static_cast<double>(despues) / static_cast<double>(n);
-            final = static_cast<double>(despues) / vivos;
-            pico = static_cast<double>(mayor) / vivos;
+            final = cociente(vivos);
+            pico = std::max(pico, final);
+            bytes = final * vivos / static_cast<double>(n);
             benchmark::DoNotOptimize(c);
         }
     }
