@@ -344,7 +344,7 @@ void memoria(benchmark::State &estado) {
 // ones were. bytes_per_elem is the heap at the end over n; heap_over_live
 // is the heap at the end over the bytes of the words then held, terminators
 // included, and peak_over_live the highest of that quotient during the run
-// (read every 64 steps).
+// (read every 1024 steps: reading the heap costs more as it fragments).
 template <class C>
 void vaiven(benchmark::State &estado) {
     using Cadena = std::basic_string<typename C::Car>;
@@ -369,13 +369,13 @@ void vaiven(benchmark::State &estado) {
             for (size_t i = 0; i < n; ++i) {
                 c.inserta(v[i]);
                 vivos += bytes_de(v[i]);
-                if (i % 64 == 63) pico = std::max(pico, cociente(vivos));
+                if (i % 1024 == 1023) pico = std::max(pico, cociente(vivos));
             }
             for (size_t i = 0; i < n; ++i) {
                 c.quita(v[i]);
                 c.inserta(v[n + i]);
                 vivos += bytes_de(v[n + i]) - bytes_de(v[i]);
-                if (i % 64 == 63) pico = std::max(pico, cociente(vivos));
+                if (i % 1024 == 1023) pico = std::max(pico, cociente(vivos));
             }
             final = cociente(vivos);
             pico = std::max(pico, final);
