@@ -73,10 +73,10 @@ C *vacia() {
 // with no header of their own, so that a stored string keeps its address
 // until it is removed. A chunk is cut into granules of kGranulo bytes, with
 // a map of one bit per granule telling the used ones. A string takes the
-// fewest granules that hold it and its terminator; the granules of a removed string join the free ones
-// beside them, so that a later string of any size can use them. A chunk
-// whose granules are all free goes back to the allocator at once, and the
-// store itself when it holds no string. Strings too long for a chunk get a
+// fewest granules that hold it and its terminator; the granules of a
+// removed string join the free ones beside them, so that a later string of
+// any size can use them. A chunk whose granules are all free goes back to
+// the allocator at once, and the store itself when it holds no string. Strings too long for a chunk get a
 // block of their own, and the empty string none (vacia()). What the store
 // holds is counted in the array's Cuentas.
 //
