@@ -700,21 +700,27 @@ TYPED_TEST(VecbaseCadena, UnaCadenaPrestadaNoSeMueveHastaQuitarla) {
 // removed strings serves strings of other sizes, and an array emptied one
 // removal at a time holds nothing. Each pattern keeps a population of
 // strings while their lengths move: a batch of new strings comes in at
-// random places, then the previous batch goes.
+// random places, then the previous batch goes, or, with a population
+// given, strings at random until the population is back to it.
 TYPED_TEST(VecbaseCadena, ElAlmacenNoPasaDelDobleDeLoQueGuarda) {
     using K = TypeParam;
     using C = typename K::C;
     struct Patron {
         const char *nombre;
         std::size_t lote;
+        std::size_t poblacion;
         std::vector<std::pair<std::size_t, std::size_t>> fases;  // lengths from, to, one batch each
     };
-    std::vector<Patron> patrones = {{"each length 1-63", 500, {}}, {"each length 1-300", 500, {}},
-                                    {"mix 1-300, then 1-30", 2000, {}}};
+    std::vector<Patron> patrones = {{"each length 1-63", 500, 0, {}},
+                                    {"each length 1-300", 500, 0, {}},
+                                    {"mix 1-300, then 1-30", 2000, 0, {}},
+                                    {"mix 1-300, then 1-30, at random", 500, 2000, {}}};
     for (std::size_t l = 1; l <= 63; ++l) patrones[0].fases.push_back({l, l});
     for (std::size_t l = 1; l <= 300; ++l) patrones[1].fases.push_back({l, l});
     for (int i = 0; i < 4; ++i) patrones[2].fases.push_back({1, 300});
     for (int i = 0; i < 12; ++i) patrones[2].fases.push_back({1, 30});
+    for (int i = 0; i < 8; ++i) patrones[3].fases.push_back({1, 300});
+    for (int i = 0; i < 40; ++i) patrones[3].fases.push_back({1, 30});
 
     std::mt19937 azar(25);
     for (const Patron &patron : patrones) {
@@ -738,12 +744,19 @@ TYPED_TEST(VecbaseCadena, ElAlmacenNoPasaDelDobleDeLoQueGuarda) {
                 }
                 comprueba(fase);
             }
-            for (ULong pos = K::num(h); pos-- > 0;)
-                if (fase != 0 && lote_de[pos] == fase - 1) {
-                    vivos -= (K::lee(K::get(h, pos)).size() + 1) * sizeof(C);
-                    K::borra(h, pos);
-                    lote_de.erase(lote_de.begin() + pos);
-                }
+            auto quita = [&](ULong pos) {
+                vivos -= (K::lee(K::get(h, pos)).size() + 1) * sizeof(C);
+                K::borra(h, pos);
+                lote_de.erase(lote_de.begin() + pos);
+            };
+            if (patron.poblacion != 0 && fase < patron.fases.size()) {
+                while (K::num(h) > patron.poblacion) quita(static_cast<ULong>(azar() % K::num(h)));
+            } else if (patron.poblacion != 0) {
+                while (K::num(h) != 0) quita(K::num(h) - 1);
+            } else {
+                for (ULong pos = K::num(h); pos-- > 0;)
+                    if (fase != 0 && lote_de[pos] == fase - 1) quita(pos);
+            }
             comprueba(fase);
         }
         EXPECT_EQ(K::num(h), 0u);
