@@ -3,8 +3,9 @@
 // with std::lower_bound (strcmp, or strcasecmp for the case-ignoring set)
 // and std::set of strings: building by insertion, exact lookups, prefix
 // lookups and the heap taken, over random words of 5 to 15 letters (6 to 12
-// for the heap). Operations ending in "_ic" ignore case; those beginning
-// with "acadordeu." run the same over the wide set and its 16-bit peers.
+// for the heap; 1 to 300, then 1 to 30, for the heap after churn).
+// Operations ending in "_ic" ignore case; those beginning with "acadordeu."
+// run the same over the wide set and its 16-bit peers.
 //
 // The lookups draw their probes from a long table: half of them stored
 // words, half random words that no stored word equals, case ignored (for
@@ -62,10 +63,12 @@ std::string palabra_al_azar(std::mt19937 &azar, size_t minimo, size_t maximo) {
 }
 
 // n distinct words of minimo to maximo letters, mixed case, distinct also
-// when case is ignored, in random order.
-std::vector<std::string> palabras(size_t n, unsigned semilla, size_t minimo = 5, size_t maximo = 15) {
+// when case is ignored, in random order; none equal to one of `evita`.
+std::vector<std::string> palabras(size_t n, unsigned semilla, size_t minimo = 5, size_t maximo = 15,
+                                  const std::vector<std::string> &evita = {}) {
     std::mt19937 azar(semilla);
     std::unordered_set<std::string> vistas;
+    for (const std::string &p : evita) vistas.insert(en_minusculas(p));
     std::vector<std::string> v;
     v.reserve(n);
     while (v.size() < n) {
@@ -189,6 +192,7 @@ struct Acadorde {
     Acadorde &operator=(const Acadorde &) = delete;
     ~Acadorde() { acadorde_destruye(&s); }
     void inserta(const std::string &p) { acadorde_inserta(s, p.c_str()); }
+    void quita(const std::string &p) { acadorde_borra(s, acadorde_busca(s, p.c_str())); }
     bool existe(std::string_view p) const { return acadorde_existe(s, p.data(), nullptr) != FALSO; }
     bool prefijo(std::string_view p) const {
         return acadorde_existe_alguno_que_comienza_por(s, p.data(), nullptr) != FALSO;
@@ -212,6 +216,7 @@ struct Acadordeu {
     Acadordeu &operator=(const Acadordeu &) = delete;
     ~Acadordeu() { acadordeu_destruye(&s); }
     void inserta(const std::u16string &p) { acadordeu_inserta(s, p.c_str()); }
+    void quita(const std::u16string &p) { acadordeu_borra(s, acadordeu_busca(s, p.c_str())); }
     bool existe(std::u16string_view p) const { return acadordeu_existe(s, p.data(), nullptr) != FALSO; }
     bool prefijo(std::u16string_view p) const {
         return acadordeu_existe_alguno_que_comienza_por(s, p.data(), nullptr) != FALSO;
@@ -266,6 +271,7 @@ struct Set {
     Set() = default;
     explicit Set(const std::vector<Cadena> &v) : s(v.begin(), v.end()) {}
     void inserta(const Cadena &p) { s.insert(p); }
+    void quita(const Cadena &p) { s.erase(p); }
     bool existe(std::basic_string_view<Car> p) const { return s.find(p) != s.end(); }
     bool prefijo(std::basic_string_view<Car> p) const {
         const auto it = s.lower_bound(p);
@@ -352,6 +358,56 @@ void construye_de_array(benchmark::State &estado) {
     pares::construye<std::optional<C>>(estado, [&](std::optional<C> &c) { c.emplace(v); });
 }
 
+// Heap after churn that changes the strings' shape: n words of 1 to 300
+// letters, then n steps that each remove the oldest word and insert one of
+// 1 to 30 letters, so that the set ends holding short words only where long
+// ones were. bytes_per_elem is the heap at the end over n; heap_over_live
+// is the heap at the end over the bytes of the words then held, terminators
+// included, and peak_over_live the highest of that quotient during the run
+// (read every 1024 steps: reading the heap costs more as it fragments).
+template <class C>
+void vaiven(benchmark::State &estado) {
+    using Cadena = std::basic_string<typename C::Car>;
+    const size_t n = static_cast<size_t>(estado.range(0));
+    const auto &largas = palabras_de(n, 5, 1, 300);
+    static std::map<size_t, std::vector<std::string>> cortas_de;
+    auto [cortas, nueva] = cortas_de.try_emplace(n);
+    if (nueva) cortas->second = palabras(n, 6, 1, 30, largas);
+    std::vector<Cadena> v = como_las_toma<C>(largas);
+    for (const auto &p : como_las_toma<C>(cortas->second)) v.push_back(p);
+    auto bytes_de = [](const Cadena &p) { return static_cast<double>((p.size() + 1) * sizeof(typename C::Car)); };
+    double bytes = 0;
+    double final = 0;
+    double pico = 0;
+    for (auto _ : estado) {
+        const size_t antes = pares::heap_en_uso();
+        auto cociente = [&](double vivos) { return static_cast<double>(pares::heap_en_uso() - antes) / vivos; };
+        {
+            C c;
+            double vivos = 0;
+            pico = 0;
+            for (size_t i = 0; i < n; ++i) {
+                c.inserta(v[i]);
+                vivos += bytes_de(v[i]);
+                if (i % 1024 == 1023) pico = std::max(pico, cociente(vivos));
+            }
+            for (size_t i = 0; i < n; ++i) {
+                c.quita(v[i]);
+                c.inserta(v[n + i]);
+                vivos += bytes_de(v[n + i]) - bytes_de(v[i]);
+                if (i % 1024 == 1023) pico = std::max(pico, cociente(vivos));
+            }
+            final = cociente(vivos);
+            pico = std::max(pico, final);
+            bytes = final * vivos / static_cast<double>(n);
+            benchmark::DoNotOptimize(c);
+        }
+    }
+    estado.counters[ratios::kBytesPorElemento] = bytes;
+    estado.counters["heap_over_live"] = final;
+    estado.counters["peak_over_live"] = pico;
+}
+
 template <class C>
 struct Construye {
     static void mide(benchmark::State &estado) { construye<C>(estado); }
@@ -367,6 +423,10 @@ struct Prefijo {
 template <class C>
 struct Memoria {
     static void mide(benchmark::State &estado) { memoria<C>(estado); }
+};
+template <class C>
+struct Vaiven {
+    static void mide(benchmark::State &estado) { vaiven<C>(estado); }
 };
 
 // Each registers the operation for the set and its peers, through
@@ -402,6 +462,11 @@ void registra() {
     ratios::registra("acadorde.memoria", "std::set", Memoria<Set<char>>::mide, grandes);
     ratios::registra("acadordeu.memoria", "acadordeu", Memoria<Acadordeu<CIERTO>>::mide, grandes);
     ratios::registra("acadordeu.memoria", "std::set", Memoria<Set<char16_t>>::mide, grandes);
+    const std::initializer_list<int64_t> vaivenes = {2000, 100000};
+    ratios::registra("acadorde.vaiven", "acadorde", Vaiven<Acadorde<CIERTO>>::mide, vaivenes);
+    ratios::registra("acadorde.vaiven", "std::set", Vaiven<Set<char>>::mide, vaivenes);
+    ratios::registra("acadordeu.vaiven", "acadordeu", Vaiven<Acadordeu<CIERTO>>::mide, vaivenes);
+    ratios::registra("acadordeu.vaiven", "std::set", Vaiven<Set<char16_t>>::mide, vaivenes);
     if (!ratios::grande()) return;
     // The large tier: ten million words.
     const std::initializer_list<int64_t> muy_grandes = {100000, 1000000, 10000000};

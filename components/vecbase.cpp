@@ -8,10 +8,15 @@
 // are dropped; numbers and pointers are stored as they are. Each exported
 // function forwards to one of the templates.
 //
-// Every check reports through voassert and the operation then does the safe
-// thing: a bad handle or position reads 0, 0.0 or null and changes nothing.
+// Every check reports through voassert, by the checks that the library
+// beside vecbase makes (verifica.h), and the operation then does the safe
+// thing: a bad handle or position reads 0, 0.0 or null and changes nothing,
+// and a string that would take the array's strings past their total
+// (kTotalCadenasMaximo) is refused.
 #include "vecbase.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -24,6 +29,7 @@
 #include "memoria.h"
 #include "plataforma.h"
 #include "vecbase_vista.h"
+#include "verifica.h"
 #include "voassert.h"
 
 namespace vecbase {
@@ -34,16 +40,6 @@ constexpr const char *kFuente = kFuenteVecbase;
 // The room that CreaPunteroConTipoEx reserves in advance is a hint; it is
 // capped so that a wild value cannot take all memory before any use.
 constexpr ULong kReservaMaxima = 1u << 20;
-
-bool verifica(bool condicion, const char *texto, int linea) {
-    if (!condicion) error_interno(texto, kFuente, static_cast<ULong>(linea), 0);
-    return condicion;
-}
-
-// Both evaluate to whether the check held; VERIFICA reports the expression
-// exactly as written.
-#define VERIFICA_TEXTO(condicion, texto) verifica((condicion), (texto), __LINE__)
-#define VERIFICA(expresion) VERIFICA_TEXTO(expresion, #expresion)
 
 // ---------------------------------------------------------------------------
 // Strings.
@@ -70,103 +66,264 @@ C *vacia() {
 
 }  // namespace
 
-// A string array's store. Strings are packed one after another into chunks
-// that never move, with no header of their own, so that a stored string
-// keeps its address until it is removed. A slot's size, in units, follows
-// from its string alone (the length, the terminator, and a minimum that
-// holds a pointer), so a removed string's slot goes onto the free list of
-// its size, linked through the slot itself, for the next string of that
-// size. Strings too long for a size class get a block of their own, and
-// the empty string none (vacia()).
+// A string array's store. Strings are packed into chunks that never move,
+// with no header of their own, so that a stored string keeps its address
+// until it is removed. A chunk is cut into granules of kGranulo bytes, with
+// a map of one bit per granule telling the used ones. A string takes the
+// fewest granules that hold it and its terminator; the granules of a
+// removed string join the free ones beside them, so that a later string of
+// any size can use them. A chunk whose granules are all free goes back to
+// the allocator at once, and the store itself when it holds no string. Strings too long for a chunk get a
+// block of their own, and the empty string none (vacia()). What the store
+// holds is counted in the array's Cuentas.
+//
+// New strings go to one chunk, the one being filled, until it has no room
+// for the next; then to a chunk that removals have left at least half free,
+// or else to a new one. A chunk with less free room takes none: strings
+// stored together then leave it together, and it goes back whole, instead
+// of being kept by a few new strings put in its gaps.
+struct Trozo {
+    std::uint32_t granulos;  // a multiple of 64; the map's words and the granules follow
+    std::uint32_t libres;
+    std::uint32_t cursor;  // where the next search for room begins: after the string stored last
+    std::uint32_t en_acogedores;
+    Trozo *anterior;  // in the list of chunks at least half free, while in it
+    Trozo *siguiente;
+};
+
 template <class C>
 struct Almacen {
-    struct Trozo {
-        Trozo *anterior;  // the units follow
-    };
-    static constexpr std::size_t kMinimo = (sizeof(void *) + sizeof(C) - 1) / sizeof(C);
-    static constexpr std::size_t kMaximo = 64;  // the largest slot, in units
-    static constexpr std::size_t kClases = kMaximo - kMinimo + 1;
-    // A chunk's units: doubling from the first to the largest, so that a
-    // small array takes little and a large one few blocks.
-    static constexpr std::size_t kTrozoMinimo = 256 / sizeof(C);
-    static constexpr std::size_t kTrozoMaximo = 65536 / sizeof(C);
-
-    Trozo *trozos;          // newest first
-    C *libre;               // the first unused unit of the newest chunk
-    std::size_t quedan;     // unused units there
-    std::size_t reservadas;  // units in all chunks
-    C **huecos;             // the free lists' heads, by slot size; null until one is needed
-    std::size_t propias;    // strings held in blocks of their own
+    Trozo **trozos;  // in address order, so that a string's chunk is found by a binary search
+    std::uint32_t num_trozos;
+    std::uint32_t cap_trozos;
+    Trozo *actual;       // the chunk being filled, or null
+    Trozo *acogedores;   // chunks at least half free, most recent first
+    std::uint64_t granulos;  // in all chunks, which sizes the next one
+    std::size_t propias;     // strings held in blocks of their own
 };
 
 namespace {
 
-template <class C>
-std::size_t unidades_de_hueco(std::size_t longitud) {
-    return longitud + 1 > Almacen<C>::kMinimo ? longitud + 1 : Almacen<C>::kMinimo;
+// Two bytes: a wide string takes its own bytes, a narrow one at most one
+// more, and the map one sixteenth beside them.
+constexpr std::uint32_t kGranulo = 2;
+// The longest string packed into a chunk, in units with its terminator.
+constexpr std::size_t kMaximo = 64;
+// A chunk's granules grow with the store, from 256 bytes to 32 KiB: a small
+// array takes little, a large one few blocks, and an emptied chunk that one
+// remaining string keeps alive stays small.
+constexpr std::uint32_t kTrozoMinimo = 256 / kGranulo;
+constexpr std::uint32_t kTrozoMaximo = 32768 / kGranulo;
+constexpr std::uint32_t kNinguno = UINT32_MAX;
+
+std::uint64_t *mapa_de(Trozo *t) { return reinterpret_cast<std::uint64_t *>(t + 1); }
+unsigned char *datos_de(Trozo *t) { return reinterpret_cast<unsigned char *>(mapa_de(t) + t->granulos / 64); }
+std::size_t bytes_de_trozo(std::uint32_t granulos) {
+    return sizeof(Trozo) + granulos / 8 + static_cast<std::size_t>(granulos) * kGranulo;
 }
 
-template <class C>
-void devuelve_hueco(Almacen<C> &a, C *hueco, std::size_t unidades) {
-    if (a.huecos == nullptr) {
-        a.huecos = static_cast<C **>(memoria::reserva(Almacen<C>::kClases * sizeof(C *)));
-        for (std::size_t i = 0; i < Almacen<C>::kClases; ++i) a.huecos[i] = nullptr;
+// The first granule in [desde, hasta) whose bit says `usado`; hasta if none.
+std::uint32_t primero_que(const std::uint64_t *mapa, std::uint32_t desde, std::uint32_t hasta, bool usado) {
+    for (std::uint32_t i = desde; i < hasta; i = (i | 63u) + 1) {
+        std::uint64_t palabra = usado ? mapa[i / 64] : ~mapa[i / 64];
+        palabra &= ~std::uint64_t{0} << (i % 64);
+        if (palabra != 0) return std::min(hasta, (i & ~63u) + static_cast<std::uint32_t>(std::countr_zero(palabra)));
     }
-    C *&cabeza = a.huecos[unidades - Almacen<C>::kMinimo];
-    std::memcpy(hueco, &cabeza, sizeof cabeza);
-    cabeza = hueco;
+    return hasta;
 }
 
-// A new chunk with room for at least `unidades`; what the last one had left
-// becomes a free slot when it is large enough for one.
-template <class C>
-void nuevo_trozo(Almacen<C> &a, std::size_t unidades) {
-    using Trozo = typename Almacen<C>::Trozo;
-    if (a.quedan >= Almacen<C>::kMinimo) devuelve_hueco(a, a.libre, a.quedan);
-    std::size_t tamanyo = a.reservadas < Almacen<C>::kTrozoMaximo ? a.reservadas : Almacen<C>::kTrozoMaximo;
-    if (tamanyo < Almacen<C>::kTrozoMinimo) tamanyo = Almacen<C>::kTrozoMinimo;
-    if (tamanyo < unidades) tamanyo = unidades;
-    auto *trozo = static_cast<Trozo *>(memoria::reserva(sizeof(Trozo) + tamanyo * sizeof(C)));
-    trozo->anterior = a.trozos;
-    a.trozos = trozo;
-    a.libre = reinterpret_cast<C *>(trozo + 1);
-    a.quedan = tamanyo;
-    a.reservadas += tamanyo;
+// The first run of n free granules of a chunk that begins in [desde,
+// limite); kNinguno if none.
+std::uint32_t busca_sitio(const std::uint64_t *mapa, std::uint32_t granulos, std::uint32_t desde, std::uint32_t limite,
+                          std::uint32_t n) {
+    std::uint32_t p = primero_que(mapa, desde, granulos, false);
+    while (p < limite && p + n <= granulos) {
+        const std::uint32_t usado = primero_que(mapa, p, p + n, true);
+        if (usado == p + n) return p;
+        p = primero_que(mapa, usado, granulos, false);
+    }
+    return kNinguno;
+}
+
+// Marks granules [p, p + n) used, or free.
+void marca(std::uint64_t *mapa, std::uint32_t p, std::uint32_t n, bool usado) {
+    while (n != 0) {
+        const std::uint32_t bit = p % 64;
+        const std::uint32_t k = std::min(n, 64 - bit);
+        const std::uint64_t mascara = (k == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << k) - 1) << bit;
+        if (usado)
+            mapa[p / 64] |= mascara;
+        else
+            mapa[p / 64] &= ~mascara;
+        p += k;
+        n -= k;
+    }
+}
+
+// n granules in one piece in t, now used; null when t has no such room.
+unsigned char *toma_en(Trozo *t, std::uint32_t n) {
+    if (t->libres < n) return nullptr;
+    std::uint64_t *mapa = mapa_de(t);
+    std::uint32_t p = busca_sitio(mapa, t->granulos, t->cursor, t->granulos, n);
+    if (p == kNinguno) p = busca_sitio(mapa, t->granulos, 0, t->cursor, n);
+    if (p == kNinguno) return nullptr;
+    marca(mapa, p, n, true);
+    t->libres -= n;
+    t->cursor = p + n;
+    return datos_de(t) + static_cast<std::size_t>(p) * kGranulo;
+}
+
+std::size_t bytes_de_indice(std::uint32_t cap) {
+    return cap * sizeof(Trozo *);  // NOLINT(bugprone-sizeof-expression): the index holds pointers to chunks
 }
 
 template <class C>
-C *reserva_hueco(Almacen<C> &a, std::size_t unidades) {
-    if (a.huecos != nullptr) {
-        C *&cabeza = a.huecos[unidades - Almacen<C>::kMinimo];
-        if (cabeza != nullptr) {
-            C *hueco = cabeza;
-            std::memcpy(&cabeza, hueco, sizeof cabeza);
-            return hueco;
+void pon_indice(Almacen<C> &a, Cuentas &cuentas, std::uint32_t cap) {
+    cuentas.reservados -= bytes_de_indice(a.cap_trozos);
+    a.trozos = static_cast<Trozo **>(memoria::rereserva(a.trozos, bytes_de_indice(cap)));
+    a.cap_trozos = cap;
+    cuentas.reservados += bytes_de_indice(cap);
+}
+
+// The place in the index of the chunk that holds `direccion`, or that would
+// come after it.
+template <class C>
+std::uint32_t lugar(const Almacen<C> &a, const void *direccion) {
+    const auto dir = reinterpret_cast<std::uintptr_t>(direccion);
+    const auto *fin = std::upper_bound(a.trozos, a.trozos + a.num_trozos, dir, [](std::uintptr_t d, const Trozo *t) {
+        return d < reinterpret_cast<std::uintptr_t>(t);
+    });
+    return static_cast<std::uint32_t>(fin - a.trozos);
+}
+
+bool acoge(const Trozo *t) { return t->libres >= t->granulos / 2; }
+
+template <class C>
+void sigue_acogiendo(Almacen<C> &a, Trozo *t) {
+    if (t == nullptr || t == a.actual || t->en_acogedores != 0 || !acoge(t)) return;
+    t->en_acogedores = 1;
+    t->anterior = nullptr;
+    t->siguiente = a.acogedores;
+    if (a.acogedores != nullptr) a.acogedores->anterior = t;
+    a.acogedores = t;
+}
+
+template <class C>
+void deja_de_acoger(Almacen<C> &a, Trozo *t) {
+    if (t->en_acogedores == 0) return;
+    t->en_acogedores = 0;
+    (t->anterior != nullptr ? t->anterior->siguiente : a.acogedores) = t->siguiente;
+    if (t->siguiente != nullptr) t->siguiente->anterior = t->anterior;
+}
+
+// A new chunk, empty, in its place in the index.
+template <class C>
+Trozo *nuevo_trozo(Almacen<C> &a, Cuentas &cuentas) {
+    const std::uint64_t crecido = std::clamp<std::uint64_t>(a.granulos, kTrozoMinimo, kTrozoMaximo);
+    const auto granulos = static_cast<std::uint32_t>((crecido + 63) & ~std::uint64_t{63});
+    const std::size_t bytes = bytes_de_trozo(granulos);
+    auto *t = static_cast<Trozo *>(memoria::reserva(bytes));
+    *t = Trozo{granulos, granulos, 0, 0, nullptr, nullptr};
+    std::memset(mapa_de(t), 0, granulos / 8);
+    a.granulos += granulos;
+    cuentas.reservados += bytes;
+    if (a.num_trozos == a.cap_trozos) pon_indice(a, cuentas, a.cap_trozos == 0 ? 4 : 2 * a.cap_trozos);
+    const std::uint32_t i = lugar(a, t);
+    std::copy_backward(a.trozos + i, a.trozos + a.num_trozos, a.trozos + a.num_trozos + 1);
+    a.trozos[i] = t;
+    ++a.num_trozos;
+    return t;
+}
+
+template <class C>
+void quita_trozo(Almacen<C> &a, Cuentas &cuentas, std::uint32_t i) {
+    Trozo *t = a.trozos[i];
+    deja_de_acoger(a, t);
+    if (a.actual == t) a.actual = nullptr;
+    a.granulos -= t->granulos;
+    cuentas.reservados -= bytes_de_trozo(t->granulos);
+    memoria::libera(t);
+    std::copy(a.trozos + i + 1, a.trozos + a.num_trozos, a.trozos + i);
+    --a.num_trozos;
+    if (a.cap_trozos > 4 && a.num_trozos < a.cap_trozos / 4) pon_indice(a, cuentas, a.cap_trozos / 2);
+}
+
+// n granules in one piece: in the chunk being filled, or in one at least
+// half free (which is then the one being filled), or else in a new chunk.
+// A chunk at least half free without such room leaves the list, until
+// another removal there brings it back.
+template <class C>
+C *reserva_sitio(Almacen<C> &a, Cuentas &cuentas, std::uint32_t n) {
+    unsigned char *sitio = a.actual != nullptr ? toma_en(a.actual, n) : nullptr;
+    while (sitio == nullptr && a.acogedores != nullptr) {
+        Trozo *t = a.acogedores;
+        deja_de_acoger(a, t);
+        sitio = toma_en(t, n);
+        if (sitio != nullptr) {
+            Trozo *antes = std::exchange(a.actual, t);
+            sigue_acogiendo(a, antes);
         }
     }
-    if (a.quedan < unidades) nuevo_trozo(a, unidades);
-    C *hueco = a.libre;
-    a.libre += unidades;
-    a.quedan -= unidades;
-    return hueco;
+    if (sitio == nullptr) {
+        Trozo *antes = std::exchange(a.actual, nuevo_trozo(a, cuentas));
+        sigue_acogiendo(a, antes);
+        sitio = toma_en(a.actual, n);
+    }
+    return reinterpret_cast<C *>(sitio);
 }
 
-// Stores a copy of cadena in h's store.
+template <class C>
+void devuelve_sitio(Almacen<C> &a, Cuentas &cuentas, const C *cadena, std::uint32_t n) {
+    const std::uint32_t i = lugar(a, cadena) - 1;
+    Trozo *t = a.trozos[i];
+    const auto desde = reinterpret_cast<std::uintptr_t>(datos_de(t));
+    marca(mapa_de(t), static_cast<std::uint32_t>((reinterpret_cast<std::uintptr_t>(cadena) - desde) / kGranulo), n,
+          false);
+    t->libres += n;
+    if (t->libres == t->granulos)
+        quita_trozo(a, cuentas, i);
+    else
+        sigue_acogiendo(a, t);
+}
+
+// The granules that a string of n units takes in a chunk; 0 when it is too
+// long for one.
+template <class C>
+std::uint32_t granulos_de(std::size_t n) {
+    return n + 1 <= kMaximo ? static_cast<std::uint32_t>(((n + 1) * sizeof(C) + kGranulo - 1) / kGranulo) : 0;
+}
+
+template <class C, class A>
+void suelta_almacen(A *h, ULong num_elems);
+
+// Stores a copy of cadena in h's store; null, with a report, when the
+// array's strings would then pass kTotalCadenasMaximo bytes in all.
 template <class C, class A>
 C *guarda_cadena(A *h, const C *cadena) {
     const std::size_t n = longitud(cadena);
     if (n == 0) return vacia<C>();
-    if (h->almacen == nullptr) h->almacen = new (memoria::reserva(sizeof(Almacen<C>))) Almacen<C>{};
-    Almacen<C> &a = *h->almacen;
-    const std::size_t unidades = unidades_de_hueco<C>(n);
-    if (unidades > Almacen<C>::kMaximo) {
-        ++a.propias;
-        return cadenas::copia(cadena, n);
+    // The length is bounded before it is multiplied, so that nothing wraps.
+    const std::uint64_t total_cadenas = n < kTotalCadenasMaximo / sizeof(C)
+                                            ? h->cuentas.vivos + (n + 1) * sizeof(C)
+                                            : UINT64_MAX;
+    if (!VERIFICA(total_cadenas <= kTotalCadenasMaximo)) return nullptr;
+    if (h->almacen == nullptr) {
+        h->almacen = new (memoria::reserva(sizeof(Almacen<C>))) Almacen<C>{};
+        h->cuentas.reservados += sizeof(Almacen<C>);
     }
-    C *hueco = reserva_hueco(a, unidades);
-    std::memcpy(hueco, cadena, n * sizeof(C));
-    hueco[n] = C{};
-    return hueco;
+    Almacen<C> &a = *h->almacen;
+    C *guardada;
+    if (const std::uint32_t granulos = granulos_de<C>(n); granulos != 0) {
+        guardada = reserva_sitio(a, h->cuentas, granulos);
+        std::memcpy(guardada, cadena, n * sizeof(C));
+        guardada[n] = C{};
+    } else {
+        guardada = cadenas::copia(cadena, n);
+        ++a.propias;
+        h->cuentas.reservados += (n + 1) * sizeof(C);
+    }
+    h->cuentas.vivos = total_cadenas;
+    return guardada;
 }
 
 // Gives up a string that h stored.
@@ -175,13 +332,16 @@ void suelta_cadena(A *h, C *cadena) {
     const std::size_t n = longitud(cadena);
     if (n == 0) return;
     Almacen<C> &a = *h->almacen;
-    const std::size_t unidades = unidades_de_hueco<C>(n);
-    if (unidades > Almacen<C>::kMaximo) {
-        --a.propias;
-        memoria::libera(cadena);
+    const std::size_t bytes = (n + 1) * sizeof(C);
+    if (const std::uint32_t granulos = granulos_de<C>(n); granulos != 0) {
+        devuelve_sitio(a, h->cuentas, cadena, granulos);
     } else {
-        devuelve_hueco(a, cadena, unidades);
+        memoria::libera(cadena);
+        --a.propias;
+        h->cuentas.reservados -= bytes;
     }
+    h->cuentas.vivos -= bytes;
+    if (h->cuentas.vivos == 0) suelta_almacen<C>(h, 0);
 }
 
 // Frees h's whole store at once, when no string in it is held any more but
@@ -189,14 +349,15 @@ void suelta_cadena(A *h, C *cadena) {
 template <class C, class A>
 void suelta_almacen(A *h, ULong num_elems) {
     Almacen<C> *a = std::exchange(h->almacen, nullptr);
+    h->cuentas = Cuentas{};
     if (a == nullptr) return;
     for (ULong i = 0; a->propias != 0 && i < num_elems; ++i)
-        if (unidades_de_hueco<C>(longitud(h->elems[i])) > Almacen<C>::kMaximo) {
+        if (granulos_de<C>(longitud(h->elems[i])) == 0) {
             memoria::libera(h->elems[i]);
             --a->propias;
         }
-    for (auto *trozo = a->trozos; trozo != nullptr;) memoria::libera(std::exchange(trozo, trozo->anterior));
-    memoria::libera(a->huecos);
+    for (std::uint32_t i = 0; i < a->num_trozos; ++i) memoria::libera(a->trozos[i]);
+    memoria::libera(a->trozos);
     memoria::libera(a);
 }
 
@@ -212,7 +373,8 @@ bool iguales_exactas(const C *a, const C *b) {
 
 // ---------------------------------------------------------------------------
 // Element traits: Entrada is what the interface passes in to be stored,
-// guarda() turns it into the element stored in the array h, vacio() is the
+// guarda() turns it into the element stored in the array h (or refuses it,
+// as rechazado() then tells), vacio() is the
 // element of a fresh array, suelta() gives up an element that h owns, and
 // suelta_todos() the first num_elems elements of h at once, when the array
 // is being emptied.
@@ -224,6 +386,7 @@ struct RasgosValor {
     static T guarda(A *, T valor) {
         return valor;
     }
+    static bool rechazado(T) { return false; }
     static T vacio() { return T{}; }
     template <class A>
     static void suelta(A *, T) {}
@@ -239,6 +402,9 @@ struct RasgosCadena {
         if (!VERIFICA_TEXTO(cadena != nullptr, "(cadena) != NULL")) return vacio();
         return guarda_cadena(h, cadena);
     }
+    // A string that guarda() refused: the array's strings would pass their
+    // total.
+    static bool rechazado(const C *guardada) { return guardada == nullptr; }
     static C *vacio() { return vacia<C>(); }
     template <class A>
     static void suelta(A *h, C *cadena) {
@@ -284,6 +450,7 @@ struct SueltaCon {  // the caller's callback, on each non-null element
 };
 
 // How Copia makes each element of the new array h.
+// A copy's strings total what the source's do, so that none is refused.
 struct CopiaPropia {
     template <class A, class T>
     T operator()(A *h, T elemento) const {
@@ -310,9 +477,9 @@ constexpr Nombres kDestruido{"(*h) != NULL", "(*h)->tipo == tipo"};
 
 // The one handle check: not null and of the expected kind.
 template <class A>
-bool valido(const A *h, Nombres nombres = kH) {
-    if (!VERIFICA_TEXTO(h != nullptr, nombres.nulo)) return false;
-    return VERIFICA_TEXTO(h->tipo == A::kTipo, nombres.tipo);
+bool valido(const A *h, Nombres nombres = kH, Donde donde = AQUI) {
+    if (!VERIFICA_TEXTO_EN(h != nullptr, nombres.nulo, donde)) return false;
+    return VERIFICA_TEXTO_EN(h->tipo == A::kTipo, nombres.tipo, donde);
 }
 
 template <class T>
@@ -427,9 +594,13 @@ template <class A>
 void inserta_en(A *h, ULong num_elems, ULong pos, typename RasgosDe<typename A::Elem>::Entrada valor) {
     if (!VERIFICA(pos <= num_elems)) return;
     if (!VERIFICA(num_elems < ARR_MAX_ELEMS)) return;
+    // Stored only now, so that a refused insertion leaves no copy behind,
+    // and before the array grows, so that a refused one leaves it as it was.
+    using Rasgos = RasgosDe<typename A::Elem>;
+    const auto elemento = Rasgos::guarda(h, valor);
+    if (Rasgos::rechazado(elemento)) return;
     if (num_elems == h->cap) crece(h);
-    // Stored only now, so that a refused insertion leaves no copy behind.
-    inserta_con_sitio(h, pos, RasgosDe<typename A::Elem>::guarda(h, valor));
+    inserta_con_sitio(h, pos, elemento);
 }
 
 template <class A>

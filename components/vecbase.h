@@ -16,6 +16,9 @@
  * handle ("(h) != NULL", "h->tipo == tipo"), or a position out of range
  * ("pos < num_elems", "pos <= num_elems" for an insertion), reads 0, 0.0 or
  * null and changes nothing; a null string is stored as the empty string.
+ * The strings of one array total at most 4 GiB, terminators included (the
+ * empty string takes nothing): an insertion or append that would pass that
+ * is reported ("total_cadenas <= kTotalCadenasMaximo") and stores nothing.
  *
  * Threads: one array must not be used by two threads at the same time;
  * different arrays may be used from different threads at once. Callbacks

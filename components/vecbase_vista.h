@@ -6,6 +6,7 @@
 // tree.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 
 #include "vecbase.h"
@@ -52,10 +53,23 @@ struct Datos {
 template <class C>
 struct Almacen;
 
+// A string array's own accounting of its store, kept by vecbase and read by
+// whoever wants to know what the strings cost: the bytes the store holds
+// from the allocator (its chunks with their maps, the strings held in
+// blocks of their own, its own records), and the bytes of the strings it
+// holds, terminators included (the empty string takes none). The second
+// total never passes kTotalCadenasMaximo.
+struct Cuentas {
+    std::uint64_t reservados;
+    std::uint64_t vivos;
+};
+inline constexpr std::uint64_t kTotalCadenasMaximo = std::uint64_t{1} << 32;
+
 // A string array: the pointers to its strings, in order, and their store.
 template <class C, Tipo K>
 struct DatosCadena : Datos<C *, K> {
-    Almacen<C> *almacen;  // null until a non-empty string is stored
+    Almacen<C> *almacen;  // null while no non-empty string is stored
+    Cuentas cuentas;
 };
 
 // Inserts elemento before pos, shifting the elements from pos on, when the

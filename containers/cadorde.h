@@ -172,15 +172,17 @@ struct Cadenas {
     }
 
     // Inserts a copy at its place; returns the position it took, or
-    // VELDO_ULONG_MAX when it is not stored.
+    // VELDO_ULONG_MAX when it is not stored (the array is full, or refused it
+    // and reported why).
     static ULong inserta_en_orden(Reg *acadorde, const C *cadena) {
         if (!del_tipo(acadorde->arrCadena) || !VERIFICA_CABE_UNO_MAS(acadorde->arrCadena->num))
             return VELDO_ULONG_MAX;
         const ULong posicion = con_politica(acadorde->distinguir_may_y_min, [&](auto politica) {
             return arrcomun::posicion_insercion(Exacta<decltype(politica), C>{acadorde->arrCadena, cadena});
         });
+        const ULong antes = V::num(acadorde->arrCadena);
         V::insertar(acadorde->arrCadena, posicion, cadena);
-        return posicion;
+        return V::num(acadorde->arrCadena) != antes ? posicion : VELDO_ULONG_MAX;
     }
 
     // --- Operations. ------------------------------------------------------

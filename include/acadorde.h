@@ -71,7 +71,10 @@ VELDO_API acadorde_t *acadorde_copia(const acadorde_t *acadorde);
  * the insertion-point search ("comp == comparac_PRIMERO_MENOR" and the
  * like) and then inserted next to the equal one; acadorde_existe asks first
  * without reporting. A set that holds the largest count, 0xFFFFFFFE strings,
- * reports it ("num_elems < ARR_MAX_ELEMS") and is left as it was.
+ * reports it ("num_elems < ARR_MAX_ELEMS") and is left as it was; so
+ * is a string that would take the set's strings past 4 GiB in all,
+ * terminators included (reported by vecbase, "total_cadenas <=
+ * kTotalCadenasMaximo"): nothing is inserted then.
  * @param acadorde the set.
  * @param cadena the string; stays the caller's (the set stores a copy). */
 VELDO_API void acadorde_inserta(acadorde_t *acadorde, const char *cadena);

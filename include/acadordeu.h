@@ -81,7 +81,9 @@ VELDO_API acadordeu_t *acadordeu_copia(const acadordeu_t *acadorde);
  * @param acadorde the set.
  * @param cadena the wide string; stays the caller's (the set stores a copy).
  * @return the position the string now holds; VELDO_ULONG_MAX for a bad
- *         handle or a full set (nothing inserted). */
+ *         handle, a full set, or when the set's strings would pass 4 GiB in
+ *         all, terminators included (reported by vecbase, "total_cadenas <=
+ *         kTotalCadenasMaximo"): nothing inserted then. */
 VELDO_API ULong acadordeu_inserta(acadordeu_t *acadorde, const wchar16_t *cadena);
 
 /** The second exported name of acadordeu_inserta ("inserta y dame posicion
@@ -89,7 +91,7 @@ VELDO_API ULong acadordeu_inserta(acadordeu_t *acadorde, const wchar16_t *cadena
  * @param acadorde the set.
  * @param cadena the wide string; stays the caller's.
  * @return the position the string now holds; VELDO_ULONG_MAX for a bad
- *         handle. */
+ *         handle or a string refused, as for acadordeu_inserta. */
 VELDO_API ULong acadordeu_inserta_y_dame_posicion_insercion(acadordeu_t *acadorde, const wchar16_t *cadena);
 
 /** Removes ("borra") and frees the wide string at a position; the strings

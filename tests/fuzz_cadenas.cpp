@@ -28,6 +28,7 @@
 #include "acadorde.h"
 #include "acadordeu.h"
 #include "vecbase.h"
+#include "vecbase_vista.h"
 #include "voassert.h"
 #include "vornstr.h"
 
@@ -155,6 +156,7 @@ struct Estrecha {
     }
     static Set *iniciales(const Set *s, uint16_t n) { return acadorde_cadenas_iniciales(s, n); }
     static Arr *a_arr(const Set *s) { return acadorde_convierte_arr_cadena(s); }
+    static const Arr *propio(const Set *s) { return acadorde_nousar_dame_array(s); }
     static Set *de_arr(const Arr *a, booleano_t f) { return acadorde_convierte_de_arr_cadena(a, f); }
     static Arr *crea_arr() { return arr_CreaCADENA(0); }
     static void append(Arr *a, const Cad &c) { arr_AppendCADENA(a, c.c_str()); }
@@ -211,6 +213,7 @@ struct Ancha {
     static void concatena(Set *d, const Set *o, bool) { acadordeu_concatena_no_existentes(d, o); }
     static Set *iniciales(const Set *s, uint16_t n) { return acadordeu_cadenas_iniciales(s, n); }
     static Arr *a_arr(const Set *s) { return acadordeu_convierte_arr_cadena(s); }
+    static const Arr *propio(const Set *s) { return acadordeu_nousar_dame_array(s); }
     static Set *de_arr(const Arr *a, booleano_t f) { return acadordeu_convierte_de_arr_cadena(a, f); }
     static Arr *crea_arr() { return arr_CreaCADENA_u(0); }
     static void append(Arr *a, const Cad &c) { arr_AppendCADENA_u(a, c_str(c)); }
@@ -262,8 +265,17 @@ template <class F>
 void comprueba_set(const typename F::Set *s, const Modelo<F> &m) {
     falla_si(F::num(s) != m.cadenas.size(), "count");
     falla_si(F::bandera(s) != m.bandera, "case flag");
-    for (size_t i = 0; i < m.cadenas.size(); ++i)
+    std::uint64_t vivos = 0;
+    for (size_t i = 0; i < m.cadenas.size(); ++i) {
         falla_si(F::get(s, static_cast<ULong>(i)) != m.cadenas[i], "string held");
+        if (!m.cadenas[i].empty()) vivos += (m.cadenas[i].size() + 1) * sizeof(typename F::C);
+    }
+    // The store's own accounting: the strings' bytes, and nothing held
+    // beyond twice them and 64 KiB (a set this small never needs more).
+    const vecbase::Cuentas &cuentas = F::propio(s)->cuentas;
+    falla_si(cuentas.vivos != vivos, "bytes of the strings held");
+    falla_si((cuentas.reservados == 0) != (vivos == 0), "store held with no string, or none with some");
+    falla_si(cuentas.reservados > 2 * vivos + 65536, "store above twice its strings and 64 KiB");
 }
 
 // --- The generated C text, read back. ---------------------------------------

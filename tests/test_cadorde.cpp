@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 #include "plegado.h"
 #include "reportes.h"
 #include "vecbase.h"
+#include "vecbase_vista.h"
 #include "vornstr.h"
 
 namespace {
@@ -790,6 +792,15 @@ TEST_F(Acadordeu, InsertaDevuelveLaPosicionPorSusDosNombres) {
         EXPECT_EQ(contenido(h), lista({u"a", u"b", u"c"}));
         EXPECT_EQ(inserta(nullptr, Ancha::cad(u"b").c_str()), VELDO_ULONG_MAX);
         espera({del_conjunto("(acadorde) != NULL")});
+        // A string the array refuses (its strings at their 4 GiB, by the
+        // accounting started there) has no position: nothing was inserted.
+        vecbase::Cuentas &cuentas = acadordeu_nousar_dame_array(h)->cuentas;
+        const std::uint64_t relleno = vecbase::kTotalCadenasMaximo - cuentas.vivos;
+        cuentas.vivos += relleno;
+        EXPECT_EQ(inserta(h, Ancha::cad(u"d").c_str()), VELDO_ULONG_MAX);
+        espera({R("total_cadenas <= kTotalCadenasMaximo", kVecbase)});
+        cuentas.vivos -= relleno;
+        EXPECT_EQ(contenido(h), lista({u"a", u"b", u"c"}));
     }
 }
 

@@ -694,29 +694,115 @@ TYPED_TEST(VecbaseCadena, UnaCadenaPrestadaNoSeMueveHastaQuitarla) {
     this->espera_ajenos_intactos();
 }
 
-// A removed string's room goes to the next strings of its length: after
-// every string of a batch is removed, a batch of the same lengths lands
-// where the first one was, not on new memory.
-TYPED_TEST(VecbaseCadena, ElSitioDeLasQuitadasSeReutiliza) {
+// The store's own accounting under churn that changes the strings' shape:
+// whatever was stored before, what the store holds from the allocator stays
+// within twice the bytes of the strings it holds plus 64 KiB, the room of
+// removed strings serves strings of other sizes, and an array emptied one
+// removal at a time holds nothing. Each pattern keeps a population of
+// strings while their lengths move: a batch of new strings comes in at
+// random places, then the previous batch goes, or, with a population
+// given, strings at random until the population is back to it.
+TYPED_TEST(VecbaseCadena, ElAlmacenNoPasaDelDobleDeLoQueGuarda) {
     using K = TypeParam;
     using C = typename K::C;
-    std::mt19937 azar(5);
-    std::vector<std::size_t> longitudes;
-    for (int i = 0; i < 300; ++i) longitudes.push_back(1 + azar() % 40);
-    auto *h = this->con({});
-    K::agrega(h, K::texto("kept"));
-    std::vector<const C *> primeras;
-    for (std::size_t l : longitudes) {
-        K::agrega(h, K::texto(std::string(l, 'x')));
-        primeras.push_back(K::get(h, K::num(h) - 1));
+    struct Patron {
+        const char *nombre;
+        std::size_t lote;
+        std::size_t poblacion;
+        std::vector<std::pair<std::size_t, std::size_t>> fases;  // lengths from, to, one batch each
+    };
+    std::vector<Patron> patrones = {{"each length 1-63", 500, 0, {}},
+                                    {"each length 1-300", 500, 0, {}},
+                                    {"mix 1-300, then 1-30", 2000, 0, {}},
+                                    {"mix 1-300, then 1-30, at random", 500, 2000, {}}};
+    for (std::size_t l = 1; l <= 63; ++l) patrones[0].fases.push_back({l, l});
+    for (std::size_t l = 1; l <= 300; ++l) patrones[1].fases.push_back({l, l});
+    for (int i = 0; i < 4; ++i) patrones[2].fases.push_back({1, 300});
+    for (int i = 0; i < 12; ++i) patrones[2].fases.push_back({1, 30});
+    for (int i = 0; i < 8; ++i) patrones[3].fases.push_back({1, 300});
+    for (int i = 0; i < 40; ++i) patrones[3].fases.push_back({1, 30});
+
+    std::mt19937 azar(25);
+    for (const Patron &patron : patrones) {
+        auto *h = K::crea(0);
+        std::vector<std::uint64_t> lote_de;  // the batch of each position, as the array holds them
+        std::uint64_t vivos = 0;
+        auto comprueba = [&](std::uint64_t fase) {
+            const vecbase::Cuentas &cuentas = h->cuentas;
+            ASSERT_EQ(cuentas.vivos, vivos) << patron.nombre << ", batch " << fase;
+            ASSERT_LE(cuentas.reservados, 2 * cuentas.vivos + 65536) << patron.nombre << ", batch " << fase;
+        };
+        for (std::uint64_t fase = 0; fase <= patron.fases.size(); ++fase) {
+            if (fase < patron.fases.size()) {
+                const auto [desde, hasta] = patron.fases[fase];
+                for (std::size_t i = 0; i < patron.lote; ++i) {
+                    const std::size_t l = desde + azar() % (hasta - desde + 1);
+                    const auto pos = static_cast<ULong>(azar() % (lote_de.size() + 1));
+                    K::inserta(h, pos, K::texto(std::string(l, static_cast<char>('a' + i % 26))));
+                    lote_de.insert(lote_de.begin() + pos, fase);
+                    vivos += (l + 1) * sizeof(C);
+                }
+                comprueba(fase);
+            }
+            auto quita = [&](ULong pos) {
+                vivos -= (K::lee(K::get(h, pos)).size() + 1) * sizeof(C);
+                K::borra(h, pos);
+                lote_de.erase(lote_de.begin() + pos);
+            };
+            if (patron.poblacion != 0 && fase < patron.fases.size()) {
+                while (K::num(h) > patron.poblacion) quita(static_cast<ULong>(azar() % K::num(h)));
+            } else if (patron.poblacion != 0) {
+                while (K::num(h) != 0) quita(K::num(h) - 1);
+            } else {
+                for (ULong pos = K::num(h); pos-- > 0;)
+                    if (fase != 0 && lote_de[pos] == fase - 1) quita(pos);
+            }
+            comprueba(fase);
+        }
+        EXPECT_EQ(K::num(h), 0u);
+        EXPECT_EQ(h->cuentas.reservados, 0u) << patron.nombre;
+        EXPECT_EQ(h->almacen, nullptr) << patron.nombre;
+        K::destruye(&h);
     }
-    while (K::num(h) > 1) K::borra(h, 1);
-    std::shuffle(longitudes.begin(), longitudes.end(), azar);
-    for (std::size_t l : longitudes) {
-        K::inserta(h, 0, K::texto(std::string(l, 'y')));
-        EXPECT_NE(std::find(primeras.begin(), primeras.end(), K::get(h, 0)), primeras.end()) << "length " << l;
+    this->espera_ajenos_intactos();
+}
+
+// The strings of an array may total kTotalCadenasMaximo bytes, terminators
+// included, and no more: a string that would pass it is refused with a
+// report, and the array keeps what it held, at the same addresses. The
+// accounting is started near the limit instead of storing 4 GiB.
+TYPED_TEST(VecbaseCadena, UnaCadenaQuePasaDelTotalSeRechaza) {
+    using K = TypeParam;
+    using C = typename K::C;
+    struct Caso {
+        std::size_t longitud;  // packed in a chunk up to 63 units, in a block of its own from 64
+        std::uint64_t sitio;   // the bytes left below the total
+        bool cabe;
+    };
+    const Caso casos[] = {{5, 6 * sizeof(C), true},      {5, 6 * sizeof(C) - 1, false}, {200, 201 * sizeof(C), true},
+                          {200, 201 * sizeof(C) - 1, false}, {0, 0, true}};
+    for (const Caso &caso : casos) {
+        auto *h = this->de_textos({"alfa", std::string(100, 'b').c_str()});
+        const auto antes = this->punteros(h);
+        const vecbase::Cuentas cuentas = h->cuentas;
+        // The hook: the other strings are taken to fill all but `sitio`.
+        const std::uint64_t relleno = vecbase::kTotalCadenasMaximo - caso.sitio - cuentas.vivos;
+        h->cuentas.vivos += relleno;
+        const auto nueva = K::texto(std::string(caso.longitud, 'c'));
+        K::inserta(h, 1, nueva);
+        if (caso.cabe) {
+            ASSERT_EQ(K::num(h), 3u) << caso.longitud;
+            EXPECT_EQ(K::lee(K::get(h, 1)), nueva);
+            K::borra(h, 1);
+        } else {
+            this->espera({V("total_cadenas <= kTotalCadenasMaximo")});
+        }
+        EXPECT_EQ(this->punteros(h), antes) << caso.longitud;
+        h->cuentas.vivos -= relleno;
+        EXPECT_EQ(h->cuentas.vivos, cuentas.vivos) << caso.longitud;
+        EXPECT_EQ(h->cuentas.reservados, cuentas.reservados) << caso.longitud;
+        K::destruye(&h);
     }
-    EXPECT_EQ(K::lee(K::get(h, K::num(h) - 1)), K::texto("kept"));
     this->espera_ajenos_intactos();
 }
 
