@@ -348,12 +348,14 @@ template <int kProfundidad, class Observa, class V>
                                            const V *valores) {
     std::uint64_t pos1 = 0, pos2 = n - 1;
     std::uint64_t pos_medio = (pos1 + pos2) / 2;
-    const auto paso = [&]<bool kPrecarga>(ULong pasos) {
+    // One step, with `quedan` steps to go counting it; `precarga`,
+    // std::true_type or std::false_type, says whether it fetches ahead.
+    const auto paso = [&](auto precarga, [[maybe_unused]] ULong quedan) {
         std::uint64_t siguiente = (pos1 + pos_medio) / 2;
         const std::uint64_t medio_arriba = (pos_medio + pos2) / 2;
-        if constexpr (kPrecarga && kProfundidad > 0) precarga_nivel<kProfundidad>(numeros, pos1, pos2);
+        if constexpr (decltype(precarga)::value && kProfundidad > 0) precarga_nivel<kProfundidad>(numeros, pos1, pos2);
         if constexpr (!std::is_void_v<V>) {
-            if (pasos <= kPasosPrecargaValor) __builtin_prefetch(valores + pos_medio);
+            if (quedan <= kPasosPrecargaValor) __builtin_prefetch(valores + pos_medio);
         }
 #if defined(__x86_64__)
         // Compilers turn these selections back into a branch, which fails
@@ -403,8 +405,8 @@ template <int kProfundidad, class Observa, class V>
     };
     ULong pasos = pasos_biseca(n);
     if constexpr (kProfundidad > 0)
-        for (; pasos > kPasosSinPrecarga; --pasos) paso.template operator()<true>(pasos);
-    for (; pasos != 0; --pasos) paso.template operator()<false>(pasos);
+        for (; pasos > kPasosSinPrecarga; --pasos) paso(std::true_type{}, pasos);
+    for (; pasos != 0; --pasos) paso(std::false_type{}, pasos);
     return static_cast<ULong>(pos1);
 }
 
