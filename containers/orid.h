@@ -97,7 +97,7 @@ struct Orid {
     // The search for an id. One whose caller reads the value next
     // (`lee_valor`) has the search fetch it on the way, when the values are
     // as many as the ids (else their array may end before the position).
-    [[gnu::always_inline]] static ULong busca_id(const Registro *array, ULong id, booleano_t *encontrado, bool lee_valor) {
+    static ULong busca_id(const Registro *array, ULong id, booleano_t *encontrado, bool lee_valor) {
         if (lee_valor && array->valores->num == array->ids->num)
             return arrcomun::busca(
                 arrcomun::SecuenciaULongConValores<Valor>{ids_con_clave(array, id), array->valores->elems}, FALSO,
@@ -107,7 +107,7 @@ struct Orid {
 
     // The position of a present id; an absent one is reported and gives
     // VELDO_ULONG_MAX.
-    [[gnu::always_inline]] static ULong posicion_id(const Registro *array, ULong id, bool lee_valor = false, Donde donde = AQUI) {
+    static ULong posicion_id(const Registro *array, ULong id, bool lee_valor = false, Donde donde = AQUI) {
         booleano_t encontrado = FALSO;
         const ULong posicion = busca_id(array, id, &encontrado, lee_valor);
         VERIFICA_EN(encontrado == CIERTO, donde);
@@ -178,7 +178,7 @@ struct Orid {
     // stored there. Where the result is read from and stored to is chosen
     // without a branch: on a mix of present and absent ids a branch on the
     // outcome would fail about half of the time.
-    [[gnu::always_inline]] static booleano_t existe_id(const Registro *array, ULong id, Salida *salida) {
+    static booleano_t existe_id(const Registro *array, ULong id, Salida *salida) {
         if (!valido(array)) return FALSO;
         booleano_t encontrado = FALSO;
         const ULong posicion = busca_id(array, id, &encontrado, R::kExisteDaValor && salida != nullptr);
@@ -227,7 +227,7 @@ struct Orid {
     }
 
     // An absent id is reported and reads nothing: its value is 0.
-    [[gnu::always_inline]] static Valor get_id(const Registro *array, ULong id) {
+    static Valor get_id(const Registro *array, ULong id) {
         if (!valido(array)) return 0;
         const ULong posicion = posicion_id(array, id, true);
         return posicion != VELDO_ULONG_MAX ? valor_en(array, posicion) : 0;
@@ -241,7 +241,7 @@ struct Orid {
         return valido(array) ? arr_GetULong(array->ids, posicion) : 0;
     }
 
-    [[gnu::always_inline]] static ULong posicion(const Registro *array, ULong id) {
+    static ULong posicion(const Registro *array, ULong id) {
         return valido(array) ? posicion_id(array, id) : VELDO_ULONG_MAX;
     }
 

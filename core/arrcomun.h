@@ -267,24 +267,13 @@ template <class S>
         return static_cast<const void *>(nullptr);
 }
 
-// Prefetching in the halving. From kPrecargaDesde elements on, the array
-// no longer sits in the nearer caches, and each step fetches ahead the
-// possible probes of a later step: at depth d, the 2^d probes of the d-th
-// step after it, so that a probe's line is on its way d steps before it is
-// read. The deeper the array lies (second level, last level, memory), the
-// longer a miss, and the deeper the fetch pays: kProfundidadDesde[d - 1] is
-// the size from which depth d is used, as a sweep of depths per size on
-// random probes measured it (bench/, "existe_profundidad").
+// Prefetching in the halving: from kPrecargaDesde elements on, the array no
+// longer sits in the nearer caches, and each step fetches the two possible
+// probes of the next; from kPrecargaDobleDesde on, it has left the second
+// level as well, and each step fetches the four possible probes of the step
+// after the next instead, so that a probe is already near when it is read.
 inline constexpr ULong kPrecargaDesde = 16384;
-inline constexpr ULong kProfundidadDesde[] = {kPrecargaDesde, 65536};
-inline constexpr int kProfundidadMaxima = static_cast<int>(std::extent_v<decltype(kProfundidadDesde)>);
-
-// The depth of the fetch ahead for a halving over n elements.
-constexpr int profundidad_precarga(ULong n) {
-    int d = 0;
-    while (d < kProfundidadMaxima && n >= kProfundidadDesde[d]) ++d;
-    return d;
-}
+inline constexpr ULong kPrecargaDobleDesde = 262144;
 
 // A lookup that reads a value beside the number found (at the same
 // position of another array) has it fetched during the halving's last
@@ -295,42 +284,10 @@ constexpr int profundidad_precarga(ULong n) {
 // values sit in the nearer caches.
 inline constexpr ULong kPasosPrecargaValor = 6;
 
-// The last steps of a halving read probes within a few cache lines of the
-// step before's: from these on, fetching ahead only costs.
-inline constexpr ULong kPasosSinPrecarga = 4;
-
-// Starts fetching the probes of the halving kNivel steps below the one
-// that probes the midpoint of [pos1, pos2]: the midpoints of the 2^kNivel
-// ranges that kNivel halvings can leave (the same midpoints as the halving's).
-template <int kNivel>
-[[gnu::always_inline]] inline void precarga_nivel(const ULong *numeros, std::uint64_t pos1, std::uint64_t pos2) {
-    const std::uint64_t medio = (pos1 + pos2) / 2;
-    if constexpr (kNivel == 0) {
-        __builtin_prefetch(numeros + medio);
-    } else {
-        precarga_nivel<kNivel - 1>(numeros, pos1, medio);
-        precarga_nivel<kNivel - 1>(numeros, medio, pos2);
-    }
-}
-
-// What a lookup that allows no repeats watches in the halving: how many
-// probes differ from the key (every probe of a clean lookup but the one
-// equal to it).
-struct CuentaIguales {
-    // Starts at minus the number of steps and counts up the probes that
-    // differ: ends at minus the number of equal ones (modulo 2^32).
-    ULong distintos;
-};
-
-// The number of steps of the halving over n >= 2 elements: that of the
-// longest way down.
-constexpr ULong pasos_biseca(ULong n) { return static_cast<ULong>(std::bit_width(n - 2)); }
-
 // The halving of the search's checking path over the n >= 2 elements,
 // whose first goes below the key (it is smaller) and whose last does not:
 // the same midpoints, without a branch. `observa(x, igual)` sees every
-// probed element, with 1 when it equals the key, else 0; or, a
-// CuentaIguales, counts the probes that differ from it. Returns the final
+// probed element, with 1 when it equals the key, else 0. Returns the final
 // pos1; pos2 is then pos1 + 1.
 //
 // The number of steps is fixed by the size alone, that of the longest way
@@ -339,75 +296,61 @@ constexpr ULong pasos_biseca(ULong n) { return static_cast<ULong>(std::bit_width
 // which changes nothing since its element goes below. The ends are held in
 // 64 bits, where their sum cannot wrap. Both possible next midpoints are
 // worked out while the probe is read, so that one conditional move stands
-// between a probe and the next. Each step fetches kProfundidad levels
-// ahead, but for the last kPasosSinPrecarga (a loop of their own, so that
-// no step tests whether to fetch). `valores`, unless V is void, is the
-// array whose element at the result is read next (see kPasosPrecargaValor).
-template <int kProfundidad, class Observa, class V>
-[[gnu::always_inline]] inline ULong biseca(const ULong *numeros, ULong n, ULong clave, Observa &&observa,
+// between a probe and the next. `valores`, unless V is void, is the array
+// whose element at the result is read next (see kPasosPrecargaValor).
+template <int kAdelanto, class Observa, class V>
+[[gnu::always_inline]] inline ULong biseca(const ULong *numeros, ULong n, ULong clave, Observa observa,
                                            const V *valores) {
     std::uint64_t pos1 = 0, pos2 = n - 1;
     std::uint64_t pos_medio = (pos1 + pos2) / 2;
-    // One step, with `quedan` steps to go counting it; `precarga`,
-    // std::true_type or std::false_type, says whether it fetches ahead.
-    const auto paso = [&](auto precarga, [[maybe_unused]] ULong quedan) {
+    for (ULong pasos = std::bit_width(n - 2); pasos != 0; --pasos) {
         std::uint64_t siguiente = (pos1 + pos_medio) / 2;
         const std::uint64_t medio_arriba = (pos_medio + pos2) / 2;
-        if constexpr (decltype(precarga)::value && kProfundidad > 0) precarga_nivel<kProfundidad>(numeros, pos1, pos2);
-        if constexpr (!std::is_void_v<V>) {
-            if (quedan <= kPasosPrecargaValor) __builtin_prefetch(valores + pos_medio);
+        if constexpr (kAdelanto == 1) {
+            __builtin_prefetch(numeros + siguiente);
+            __builtin_prefetch(numeros + medio_arriba);
+        } else if constexpr (kAdelanto == 2) {
+            __builtin_prefetch(numeros + (pos1 + siguiente) / 2);
+            __builtin_prefetch(numeros + (siguiente + pos_medio) / 2);
+            __builtin_prefetch(numeros + (pos_medio + medio_arriba) / 2);
+            __builtin_prefetch(numeros + (medio_arriba + pos2) / 2);
         }
+        if constexpr (!std::is_void_v<V>) {
+            if (pasos <= kPasosPrecargaValor) __builtin_prefetch(valores + pos_medio);
+        }
+        const ULong x = numeros[pos_medio];
+        ULong igual = 0;
 #if defined(__x86_64__)
         // Compilers turn these selections back into a branch, which fails
-        // half of the time: conditional moves, written out.
-        if constexpr (std::is_same_v<Observa, CuentaIguales &>) {
-            // The comparisons read the probe themselves, and their carries
-            // count the probes that differ from the key: the halving then
-            // fits in the registers that a call may clobber.
-            __asm__("cmpl %[clave], %[x]\n\t"
-                    "cmovb %[medio], %[pos1]\n\t"
-                    "cmovae %[medio], %[pos2]\n\t"
-                    "cmovb %[arriba], %[siguiente]\n\t"
-                    "adcl $0, %[distintos]\n\t"
-                    "cmpl %[x], %[clave]\n\t"
-                    "adcl $0, %[distintos]"
-                    : [pos1] "+&r"(pos1), [pos2] "+&r"(pos2), [siguiente] "+&r"(siguiente),
-                      [distintos] "+&r"(observa.distintos)
-                    : [x] "m"(numeros[pos_medio]), [clave] "r"(clave), [medio] "r"(pos_medio),
-                      [arriba] "r"(medio_arriba)
-                    : "cc");
-        } else {
-            // The equality is taken from the same comparison.
-            const ULong x = numeros[pos_medio];
-            ULong igual = 0;
-            __asm__("cmpl %[clave], %[x]\n\t"
-                    "sete %b[igual]\n\t"
-                    "cmovb %[medio], %[pos1]\n\t"
-                    "cmovae %[medio], %[pos2]\n\t"
-                    "cmovb %[arriba], %[siguiente]"
-                    : [pos1] "+&r"(pos1), [pos2] "+&r"(pos2), [siguiente] "+&r"(siguiente), [igual] "+&q"(igual)
-                    : [x] "r"(x), [clave] "r"(clave), [medio] "r"(pos_medio), [arriba] "r"(medio_arriba)
-                    : "cc");
-            observa(x, igual);
-        }
+        // half of the time: conditional moves, written out, with the
+        // equality taken from the same comparison.
+        __asm__("cmpl %[clave], %[x]\n\t"
+                "sete %b[igual]\n\t"
+                "cmovb %[medio], %[pos1]\n\t"
+                "cmovae %[medio], %[pos2]\n\t"
+                "cmovb %[arriba], %[siguiente]"
+                : [pos1] "+&r"(pos1), [pos2] "+&r"(pos2), [siguiente] "+&r"(siguiente), [igual] "+&q"(igual)
+                : [x] "r"(x), [clave] "r"(clave), [medio] "r"(pos_medio), [arriba] "r"(medio_arriba)
+                : "cc");
 #else
-        const ULong x = numeros[pos_medio];
+        igual = x == clave;
         const bool sube = x < clave;
         pos1 = sube ? pos_medio : pos1;
         pos2 = sube ? pos2 : pos_medio;
         siguiente = sube ? medio_arriba : siguiente;
-        if constexpr (std::is_same_v<Observa, CuentaIguales &>)
-            observa.distintos += x != clave;
-        else
-            observa(x, ULong{x == clave});
 #endif
+        observa(x, igual);
         pos_medio = siguiente;
-    };
-    ULong pasos = pasos_biseca(n);
-    if constexpr (kProfundidad > 0)
-        for (; pasos > kPasosSinPrecarga; --pasos) paso(std::true_type{}, pasos);
-    for (; pasos != 0; --pasos) paso(std::false_type{}, pasos);
+    }
     return static_cast<ULong>(pos1);
+}
+
+template <class Observa, class V>
+[[gnu::always_inline]] inline ULong biseca(const ULong *numeros, ULong n, ULong clave, Observa observa,
+                                           const V *valores) {
+    if (n < kPrecargaDesde) return biseca<0>(numeros, n, clave, observa, static_cast<const void *>(nullptr));
+    if (n < kPrecargaDobleDesde) return biseca<1>(numeros, n, clave, observa, valores);
+    return biseca<2>(numeros, n, clave, observa, valores);
 }
 
 // The search's outcome when no check can fail on the way; `limpia` false
@@ -423,9 +366,9 @@ struct Rapida {
 // that sorts after it (disorder), or, with repeats not allowed, another
 // equal one. With repeats not allowed it is enough to count the equal upper
 // ends: the search is clean when there is none, or one that ends it.
-template <bool kSinRepetidos, int kProfundidad, class V>
-[[gnu::always_inline]] inline Rapida busca_rapida_a(const ULong *numeros, ULong n, ULong clave,
-                                                    booleano_t admite_repetidos, const V *valores) {
+template <bool kSinRepetidos, class V>
+[[gnu::always_inline]] inline Rapida busca_rapida(const ULong *numeros, ULong n, ULong clave, booleano_t admite_repetidos,
+                                                  const V *valores) {
     constexpr Rapida kNoHay{true, VELDO_ULONG_MAX, FALSO};
     if (n == 0) return kNoHay;
     const ULong primero = numeros[0];
@@ -441,14 +384,13 @@ template <bool kSinRepetidos, int kProfundidad, class V>
     bool limpia;
     if constexpr (kSinRepetidos) {
         // A probe below the key is never equal to it: all equal probes count.
-        CuentaIguales cuenta{ULong{0} - pasos_biseca(n)};
-        pos = biseca<kProfundidad>(numeros, n, clave, cuenta, valores) + 1;
-        const ULong iguales = (ultimo == clave) - cuenta.distintos;
+        ULong iguales = ultimo == clave;
+        pos = biseca(numeros, n, clave, [&](ULong, ULong igual) { iguales += igual; }, valores) + 1;
         limpia = iguales == static_cast<ULong>(numeros[pos] == clave);
     } else {
         bool igual_visto = ultimo == clave;
         bool falla = false;
-        pos = biseca<kProfundidad>(
+        pos = biseca(
                   numeros, n, clave,
                   [&](ULong x, ULong igual) {
                       falla |= igual_visto & (x > clave);
@@ -460,21 +402,6 @@ template <bool kSinRepetidos, int kProfundidad, class V>
     }
     const bool hallado = numeros[pos] == clave;
     return {limpia, hallado ? pos : VELDO_ULONG_MAX, hallado ? CIERTO : FALSO};
-}
-
-// The lookup at the depth of fetch ahead that the size asks for.
-template <bool kSinRepetidos, class V>
-[[gnu::always_inline]] inline Rapida busca_rapida(const ULong *numeros, ULong n, ULong clave, booleano_t admite_repetidos,
-                                                  const V *valores) {
-    static_assert(kProfundidadMaxima == 2);
-    switch (profundidad_precarga(n)) {
-    case 0:
-        return busca_rapida_a<kSinRepetidos, 0>(numeros, n, clave, admite_repetidos, static_cast<const void *>(nullptr));
-    case 1:
-        return busca_rapida_a<kSinRepetidos, 1>(numeros, n, clave, admite_repetidos, valores);
-    default:
-        return busca_rapida_a<kSinRepetidos, 2>(numeros, n, clave, admite_repetidos, valores);
-    }
 }
 
 // The insertion point when no check can fail on the way (no element equal
@@ -630,49 +557,18 @@ template <class S>
         return busca_pura(s, admite_repetidos);
 }
 
-// The search with its fast path, and the checking path when that one
-// would report.
 template <class S>
-[[gnu::always_inline]] inline ULong busca_completa(const S &s, booleano_t admite_repetidos, booleano_t *encontrado) {
+[[gnu::always_inline]] inline ULong busca(const S &s, booleano_t admite_repetidos, booleano_t *encontrado) {
     if constexpr (NumerosContiguos<S> || ComparacionPura<S>) {
         if (encontrado != nullptr) {
             const Rapida r = busca_sin_verificar(s, admite_repetidos);
-            if (r.limpia) [[likely]] {
+            if (r.limpia) {
                 *encontrado = r.encontrado;
                 return r.pos;
             }
         }
     }
     return busca_verificando(s, admite_repetidos, encontrado);
-}
-
-// The same out of line.
-template <class S>
-[[gnu::noinline]] ULong busca_fuera(const S &s, booleano_t admite_repetidos, booleano_t *encontrado) {
-    return busca_completa(s, admite_repetidos, encontrado);
-}
-
-// A search by numbers keeps in the caller's frame only the fast path over
-// an array below kPrecargaDesde elements, which runs in the registers that
-// a call may clobber and calls nothing: the caller, an exported lookup,
-// then saves next to none. A larger array, whose search waits for memory,
-// and a search that must check go out of line, where the call is little
-// beside the search.
-template <class S>
-[[gnu::always_inline]] inline ULong busca(const S &s, booleano_t admite_repetidos, booleano_t *encontrado) {
-    if constexpr (NumerosContiguos<S>) {
-        if (encontrado != nullptr && admite_repetidos == FALSO && s.num() < kPrecargaDesde) {
-            const Rapida r = busca_rapida_a<true, 0>(s.numeros(), s.num(), s.clave_numero(), admite_repetidos,
-                                                      static_cast<const void *>(nullptr));
-            if (r.limpia) [[likely]] {
-                *encontrado = r.encontrado;
-                return r.pos;
-            }
-        }
-        return busca_fuera(s, admite_repetidos, encontrado);
-    } else {
-        return busca_completa(s, admite_repetidos, encontrado);
-    }
 }
 
 template <class S>
