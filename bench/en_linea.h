@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -54,6 +55,19 @@ struct Mapa {
     V valor(uint32_t id) const {
         const auto r = arrcomun::busca_sin_verificar(IdsConValores{con_clave(id), valores.data()}, FALSO);
         return valores[r.pos];
+    }
+};
+
+// The ordered set's membership test the same way: the numbers ascending
+// in a vector, as the set holds them.
+struct Conjunto {
+    static constexpr bool kContiguo = true;
+    std::vector<ULong> numeros;
+
+    void inserta(uint32_t x) { numeros.insert(std::lower_bound(numeros.begin(), numeros.end(), x), x); }
+    bool existe(uint32_t x) const {
+        const Mapa<ULong>::Ids s{numeros.data(), static_cast<ULong>(numeros.size()), x};
+        return arrcomun::busca_sin_verificar(s, FALSO).encontrado != FALSO;
     }
 };
 
