@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The ordered unsigned-long set against the standard sorted containers.
+// The ordered unsigned-long set against the standard sorted containers,
+// and its lookup beside the library's search compiled into the caller
+// (en_linea.h).
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "aulonord.h"
+#include "en_linea.h"
 #include "pares.h"
 #include "ratios.h"
 
@@ -72,6 +75,8 @@ void para_todos(const char *operacion, std::initializer_list<int64_t> tamanyos,
 void registra() {
     ratios::propia("aulonord");
     para_todos<pares::Existe>("existe", {1000, 100000, 1000000}, ratios::registra_consulta);
+    ratios::registra_consulta("existe", "fast_path_inlined", &pares::Existe<en_linea::Conjunto>::mide,
+                              {1000, 100000, 1000000});
     para_todos<pares::Inserta>("inserta", {1000, 100000});
     ratios::registra("inserta", "same_insert_inline", &pares::Inserta<MismaInsercion>::mide, {1000, 100000});
     para_todos<pares::Memoria>("memoria", {100000, 1000000});

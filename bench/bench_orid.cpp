@@ -4,7 +4,8 @@
 // their own), absl::btree_map, std::map and a sorted vector of pairs; and
 // the heap bytes per pair of each after building by inserts in ascending id
 // order; and beside the library's search compiled into the caller
-// (en_linea.h). The ids are random; an existence test meets present and absent ids
+// (en_linea.h), also read through a record laid out as the handles are.
+// The ids are random; an existence test meets present and absent ids
 // half and half, a read of the value present ones only, each drawn at random
 // from a table much longer than the branch history a processor learns from.
 #include <benchmark/benchmark.h>
@@ -88,6 +89,8 @@ void registra_familia(const char *nombre) {
     using EnLinea = en_linea::Mapa<V, Propia::kExisteDaValor>;
     ratios::registra_consulta(prefijo + ".existe_id", "fast_path_inlined", &pares::existe_id<EnLinea>, tamanyos);
     ratios::registra_consulta(prefijo + ".get_id", "fast_path_inlined", &pares::valor_id<EnLinea>, tamanyos);
+    ratios::registra_consulta(prefijo + ".get_id", "fast_path_via_handle",
+                              &pares::valor_id<en_linea::MapaPorRegistro<V>>, tamanyos);
 }
 
 void registra() {

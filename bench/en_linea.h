@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -54,6 +55,60 @@ struct Mapa {
     V valor(uint32_t id) const {
         const auto r = arrcomun::busca_sin_verificar(IdsConValores{con_clave(id), valores.data()}, FALSO);
         return valores[r.pos];
+    }
+};
+
+// The same read of a value, through a record laid out as the id maps'
+// handles are (two pointers, each to an array's count and storage), whose
+// address the compiler is not let see: each call loads the record, then
+// the arrays' counts and storage, as an exported call does. Against
+// Mapa it shows what those dependent loads cost; against the library,
+// what the call and its checks add.
+template <class V>
+struct MapaPorRegistro {
+    static constexpr bool kContiguo = true;
+    Mapa<V> mapa;
+    struct Arr {
+        ULong num;
+        const void *elems;
+    };
+    struct Registro {
+        const Arr *ids;
+        const Arr *valores;
+    };
+    Arr ids{}, valores{};
+    Registro registro{&ids, &valores};
+
+    MapaPorRegistro() = default;
+    MapaPorRegistro(const MapaPorRegistro &) = delete;
+    MapaPorRegistro &operator=(const MapaPorRegistro &) = delete;
+
+    void pon(uint32_t id, V v) {
+        mapa.pon(id, v);
+        ids = {static_cast<ULong>(mapa.ids.size()), mapa.ids.data()};
+        valores = {static_cast<ULong>(mapa.valores.size()), mapa.valores.data()};
+    }
+    V valor(uint32_t id) const {
+        const Registro *r = &registro;
+        __asm__("" : "+r"(r));
+        const auto *elems_ids = static_cast<const ULong *>(r->ids->elems);
+        const auto *elems_valores = static_cast<const V *>(r->valores->elems);
+        const typename Mapa<V>::IdsConValores s{{elems_ids, r->ids->num, id}, elems_valores};
+        const auto res = arrcomun::busca_sin_verificar(s, FALSO);
+        return elems_valores[res.pos];
+    }
+};
+
+// The ordered set's membership test the same way: the numbers ascending
+// in a vector, as the set holds them.
+struct Conjunto {
+    static constexpr bool kContiguo = true;
+    std::vector<ULong> numeros;
+
+    void inserta(uint32_t x) { numeros.insert(std::lower_bound(numeros.begin(), numeros.end(), x), x); }
+    bool existe(uint32_t x) const {
+        const Mapa<ULong>::Ids s{numeros.data(), static_cast<ULong>(numeros.size()), x};
+        return arrcomun::busca_sin_verificar(s, FALSO).encontrado != FALSO;
     }
 };
 

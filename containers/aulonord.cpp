@@ -26,6 +26,17 @@ arrcomun::SecuenciaULong valores_con_clave(const aulonord_t *aulonord, ULong val
     return {aulonord->valores, valor};
 }
 
+// The existence test with every check, out of line: the exported call runs
+// the search's fast path itself over a set whose handle checks hold, and
+// comes here for any other set and for a search that the fast path leaves
+// to the checking one.
+[[gnu::noinline]] booleano_t existe_verificando(const aulonord_t *aulonord, ULong valor) {
+    if (!valido(aulonord)) return FALSO;
+    booleano_t encontrado = FALSO;
+    arrcomun::busca(valores_con_clave(aulonord, valor), FALSO, &encontrado);
+    return encontrado;
+}
+
 }  // namespace
 
 aulonord_t *aulonord_crea(ULong valor_referencia) {
@@ -52,10 +63,11 @@ void aulonord_inserta_valor(aulonord_t *aulonord, ULong valor) {
 }
 
 booleano_t aulonord_existe_valor(const aulonord_t *aulonord, ULong valor) {
-    if (!valido(aulonord)) return FALSO;
-    booleano_t encontrado = FALSO;
-    arrcomun::busca(valores_con_clave(aulonord, valor), FALSO, &encontrado);
-    return encontrado;
+    if (aulonord != nullptr && aulonord->valores != nullptr) {
+        const arrcomun::Rapida r = arrcomun::busca_sin_verificar(valores_con_clave(aulonord, valor), FALSO);
+        if (r.limpia) return r.encontrado;
+    }
+    return existe_verificando(aulonord, valor);
 }
 
 void aulonord_elimina_valor(aulonord_t *aulonord, ULong valor) {

@@ -226,8 +226,31 @@ struct Orid {
         }
     }
 
-    // An absent id is reported and reads nothing: its value is 0.
+    // A record that every check of the handle passes: both arrays, of one
+    // length.
+    static bool sano(const Registro *array) {
+        if (array == nullptr) return false;
+        const arr_ulong_t *ids = array->ids;
+        const ArrValores *valores = array->valores;
+        return (ids != nullptr) & (valores != nullptr) && ids->num == valores->num;
+    }
+
+    // An absent id is reported and reads nothing: its value is 0. Over a
+    // sound record the exported call runs the search's fast path in its own
+    // frame, with the value fetched on the way; any other record, and a
+    // lookup that the fast path leaves to the checking path (an absent id
+    // among them), goes to the checking body, out of line, which makes the
+    // reports.
     static Valor get_id(const Registro *array, ULong id) {
+        if (sano(array)) {
+            const arrcomun::Rapida r = arrcomun::busca_sin_verificar(
+                arrcomun::SecuenciaULongConValores<Valor>{ids_con_clave(array, id), array->valores->elems}, FALSO);
+            if (r.limpia && r.encontrado == CIERTO) return array->valores->elems[r.pos];
+        }
+        return get_id_verificando(array, id);
+    }
+
+    [[gnu::noinline]] static Valor get_id_verificando(const Registro *array, ULong id) {
         if (!valido(array)) return 0;
         const ULong posicion = posicion_id(array, id, true);
         return posicion != VELDO_ULONG_MAX ? valor_en(array, posicion) : 0;

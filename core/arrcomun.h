@@ -356,7 +356,10 @@ template <class Observa, class V>
 // The search's outcome when no check can fail on the way; `limpia` false
 // when one would, and the checking path must run.
 struct Rapida {
-    bool limpia;
+    // The library's boolean type, not bool: of a result held in an
+    // exported call's frame, GCC stores a bool member to the stack, where
+    // nothing reads it.
+    booleano_t limpia;
     ULong pos;
     booleano_t encontrado;
 };
