@@ -267,13 +267,16 @@ template <class S>
         return static_cast<const void *>(nullptr);
 }
 
-// Prefetching in the halving: from kPrecargaDesde elements on, the array no
-// longer sits in the nearer caches, and each step fetches the two possible
-// probes of the next; from kPrecargaDobleDesde on, it has left the second
-// level as well, and each step fetches the four possible probes of the step
-// after the next instead, so that a probe is already near when it is read.
+// Prefetching in the halving. From kPrecargaDesde elements on, the array
+// no longer sits in the nearer caches, and each step fetches ahead the
+// possible probes of a later step: at depth d, the 2^d probes of the d-th
+// step after it, so that a probe's line is on its way d steps before it is
+// read. The farther the array lies (second level, last level, memory), the
+// longer a miss and the deeper a fetch pays: depth d is used from
+// kProfundidadDesde[d - 1] elements on.
 inline constexpr ULong kPrecargaDesde = 16384;
-inline constexpr ULong kPrecargaDobleDesde = 262144;
+inline constexpr ULong kProfundidadDesde[] = {kPrecargaDesde, 262144};
+inline constexpr int kProfundidadMaxima = static_cast<int>(std::extent_v<decltype(kProfundidadDesde)>);
 
 // A lookup that reads a value beside the number found (at the same
 // position of another array) has it fetched during the halving's last
@@ -283,6 +286,22 @@ inline constexpr ULong kPrecargaDobleDesde = 262144;
 // after the search. Only from kPrecargaDesde elements on, below which the
 // values sit in the nearer caches.
 inline constexpr ULong kPasosPrecargaValor = 6;
+
+// Starts fetching the probes of the halving kNivel steps after the one
+// that probes pos_medio, the midpoint of [pos1, pos2]: the midpoints of the
+// 2^kNivel ranges that kNivel halvings can leave, worked out as the halving
+// works them out, so that each lies in [pos1, pos2] and the first level's
+// are the halving's own next midpoints.
+template <int kNivel>
+[[gnu::always_inline]] inline void precarga_nivel(const ULong *numeros, std::uint64_t pos1, std::uint64_t pos_medio,
+                                                  std::uint64_t pos2) {
+    if constexpr (kNivel == 0) {
+        __builtin_prefetch(numeros + pos_medio);
+    } else {
+        precarga_nivel<kNivel - 1>(numeros, pos1, (pos1 + pos_medio) / 2, pos_medio);
+        precarga_nivel<kNivel - 1>(numeros, pos_medio, (pos_medio + pos2) / 2, pos2);
+    }
+}
 
 // The halving of the search's checking path over the n >= 2 elements,
 // whose first goes below the key (it is smaller) and whose last does not:
@@ -296,9 +315,10 @@ inline constexpr ULong kPasosPrecargaValor = 6;
 // which changes nothing since its element goes below. The ends are held in
 // 64 bits, where their sum cannot wrap. Both possible next midpoints are
 // worked out while the probe is read, so that one conditional move stands
-// between a probe and the next. `valores`, unless V is void, is the array
-// whose element at the result is read next (see kPasosPrecargaValor).
-template <int kAdelanto, class Observa, class V>
+// between a probe and the next. Each step fetches kProfundidad steps ahead
+// (none at 0). `valores`, unless V is void, is the array whose element at
+// the result is read next (see kPasosPrecargaValor).
+template <int kProfundidad, class Observa, class V>
 [[gnu::always_inline]] inline ULong biseca(const ULong *numeros, ULong n, ULong clave, Observa observa,
                                            const V *valores) {
     std::uint64_t pos1 = 0, pos2 = n - 1;
@@ -306,15 +326,7 @@ template <int kAdelanto, class Observa, class V>
     for (ULong pasos = std::bit_width(n - 2); pasos != 0; --pasos) {
         std::uint64_t siguiente = (pos1 + pos_medio) / 2;
         const std::uint64_t medio_arriba = (pos_medio + pos2) / 2;
-        if constexpr (kAdelanto == 1) {
-            __builtin_prefetch(numeros + siguiente);
-            __builtin_prefetch(numeros + medio_arriba);
-        } else if constexpr (kAdelanto == 2) {
-            __builtin_prefetch(numeros + (pos1 + siguiente) / 2);
-            __builtin_prefetch(numeros + (siguiente + pos_medio) / 2);
-            __builtin_prefetch(numeros + (pos_medio + medio_arriba) / 2);
-            __builtin_prefetch(numeros + (medio_arriba + pos2) / 2);
-        }
+        if constexpr (kProfundidad > 0) precarga_nivel<kProfundidad>(numeros, pos1, pos_medio, pos2);
         if constexpr (!std::is_void_v<V>) {
             if (pasos <= kPasosPrecargaValor) __builtin_prefetch(valores + pos_medio);
         }
@@ -345,12 +357,29 @@ template <int kAdelanto, class Observa, class V>
     return static_cast<ULong>(pos1);
 }
 
+// The halving at the depth that the size asks for, kDesde at least. Below
+// kPrecargaDesde the values sit in the nearer caches as well, and are not
+// fetched ahead.
+template <int kDesde, class Observa, class V>
+[[gnu::always_inline]] inline ULong biseca_desde(const ULong *numeros, ULong n, ULong clave, Observa observa,
+                                                 const V *valores) {
+    if constexpr (kDesde < kProfundidadMaxima) {
+        if (n < kProfundidadDesde[kDesde]) {
+            if constexpr (kDesde == 0)
+                return biseca<0>(numeros, n, clave, observa, static_cast<const void *>(nullptr));
+            else
+                return biseca<kDesde>(numeros, n, clave, observa, valores);
+        }
+        return biseca_desde<kDesde + 1>(numeros, n, clave, observa, valores);
+    } else {
+        return biseca<kDesde>(numeros, n, clave, observa, valores);
+    }
+}
+
 template <class Observa, class V>
 [[gnu::always_inline]] inline ULong biseca(const ULong *numeros, ULong n, ULong clave, Observa observa,
                                            const V *valores) {
-    if (n < kPrecargaDesde) return biseca<0>(numeros, n, clave, observa, static_cast<const void *>(nullptr));
-    if (n < kPrecargaDobleDesde) return biseca<1>(numeros, n, clave, observa, valores);
-    return biseca<2>(numeros, n, clave, observa, valores);
+    return biseca_desde<0>(numeros, n, clave, observa, valores);
 }
 
 // The search's outcome when no check can fail on the way; `limpia` false

@@ -126,7 +126,7 @@ protected:
         static const ULong kExtremos[] = {0, 1, 2, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFEu, 0xFFFFFFFFu};
         // Large enough, now and then, for each way of prefetching.
         const bool grande = vuelta % 100 == 0;
-        const size_t n = grande ? (vuelta % 750 == 0 ? arrcomun::kPrecargaDobleDesde : arrcomun::kPrecargaDesde) +
+        const size_t n = grande ? (vuelta % 750 == 0 ? arrcomun::kProfundidadDesde[1] : arrcomun::kPrecargaDesde) +
                                       azar() % 64
                                 : (vuelta % 4 == 0 ? azar() % 3 : azar() % 40);
         std::vector<ULong> ids(n);

@@ -703,7 +703,7 @@ protected:
         };
         // Large enough, now and then, for each way of prefetching.
         const bool grande = vuelta % 64 == 0;
-        const size_t desde = vuelta % 512 == 0 ? arrcomun::kPrecargaDobleDesde : arrcomun::kPrecargaDesde;
+        const size_t desde = vuelta % 512 == 0 ? arrcomun::kProfundidadDesde[1] : arrcomun::kPrecargaDesde;
         const size_t n = grande ? desde + azar() % 64 : (vuelta % 4 == 0 ? azar() % 3 : azar() % 48);
         std::vector<ULong> d(n);
         for (ULong &x : d) x = grande ? static_cast<ULong>(azar()) : numero();
