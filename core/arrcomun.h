@@ -376,10 +376,17 @@ template <int kDesde, class Observa, class V>
     }
 }
 
-template <class Observa, class V>
-[[gnu::always_inline]] inline ULong biseca(const ULong *numeros, ULong n, ULong clave, Observa observa,
-                                           const V *valores) {
-    return biseca_desde<0>(numeros, n, clave, observa, valores);
+// The depth that stands for the one the size asks for.
+inline constexpr int kSegunTamanyo = -1;
+
+// The halving at depth kProfundidad, or at the size's (kSegunTamanyo).
+template <int kProfundidad, class Observa, class V>
+[[gnu::always_inline]] inline ULong biseca_a(const ULong *numeros, ULong n, ULong clave, Observa observa,
+                                             const V *valores) {
+    if constexpr (kProfundidad == kSegunTamanyo)
+        return biseca_desde<0>(numeros, n, clave, observa, valores);
+    else
+        return biseca<kProfundidad>(numeros, n, clave, observa, valores);
 }
 
 // The search's outcome when no check can fail on the way; `limpia` false
@@ -394,8 +401,9 @@ struct Rapida {
 // does not sort below the key after an equal one became the upper end: one
 // that sorts after it (disorder), or, with repeats not allowed, another
 // equal one. With repeats not allowed it is enough to count the equal upper
-// ends: the search is clean when there is none, or one that ends it.
-template <bool kSinRepetidos, class V>
+// ends: the search is clean when there is none, or one that ends it. The
+// halving fetches ahead at depth kProfundidad (see biseca_a).
+template <bool kSinRepetidos, int kProfundidad = kSegunTamanyo, class V>
 [[gnu::always_inline]] inline Rapida busca_rapida(const ULong *numeros, ULong n, ULong clave, booleano_t admite_repetidos,
                                                   const V *valores) {
     constexpr Rapida kNoHay{true, VELDO_ULONG_MAX, FALSO};
@@ -414,12 +422,12 @@ template <bool kSinRepetidos, class V>
     if constexpr (kSinRepetidos) {
         // A probe below the key is never equal to it: all equal probes count.
         ULong iguales = ultimo == clave;
-        pos = biseca(numeros, n, clave, [&](ULong, ULong igual) { iguales += igual; }, valores) + 1;
+        pos = biseca_a<kProfundidad>(numeros, n, clave, [&](ULong, ULong igual) { iguales += igual; }, valores) + 1;
         limpia = iguales == static_cast<ULong>(numeros[pos] == clave);
     } else {
         bool igual_visto = ultimo == clave;
         bool falla = false;
-        pos = biseca(
+        pos = biseca_a<kProfundidad>(
                   numeros, n, clave,
                   [&](ULong x, ULong igual) {
                       falla |= igual_visto & (x > clave);
