@@ -272,10 +272,15 @@ template <class S>
 // possible probes of a later step: at depth d, the 2^d probes of the d-th
 // step after it, so that a probe's line is on its way d steps before it is
 // read. The farther the array lies (second level, last level, memory), the
-// longer a miss and the deeper a fetch pays: depth d is used from
-// kProfundidadDesde[d - 1] elements on.
+// longer a miss and the deeper a fetch pays; but each level deeper doubles
+// the lines fetched per step, which lookups that overlap pay for. Depth d
+// is used from kProfundidadDesde[d - 1] elements on, as a sweep of depths
+// by size measured it (bench/, "existe_profundidad"): depth 2 is then
+// ahead of depth 1 on lookups that wait for each other and up to a sixth
+// behind it on overlapping ones; depth 3, from 6 MB of numbers on, ahead of
+// depth 2 or level with it either way; depth 4 behind at every size.
 inline constexpr ULong kPrecargaDesde = 16384;
-inline constexpr ULong kProfundidadDesde[] = {kPrecargaDesde, 262144};
+inline constexpr ULong kProfundidadDesde[] = {kPrecargaDesde, 262144, 1572864};
 inline constexpr int kProfundidadMaxima = static_cast<int>(std::extent_v<decltype(kProfundidadDesde)>);
 
 // A lookup that reads a value beside the number found (at the same
