@@ -7,6 +7,11 @@
 // a branch-free search over the Eytzinger (breadth-first) layout of the same
 // numbers, which fetches the sixteen nodes four levels down in one line.
 //
+// "existe_profundidad" sweeps the depth of the halving's fetch ahead: the
+// fast path inlined, fetching 0 to 4 steps ahead whatever the size, at
+// sizes from ten thousand to ten million, against std::lower_bound. The
+// depths that core/arrcomun.h picks by size (kProfundidadDesde) come from it.
+//
 // "get_id_grande" is the id lookups of the numeric arrays at the same sizes,
 // against std::lower_bound with the value read after it.
 #include <benchmark/benchmark.h>
@@ -15,6 +20,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <random>
@@ -150,6 +156,16 @@ void existe_en_linea(benchmark::State &estado) {
     });
 }
 
+// The fast path inlined, its halving fetching kProfundidad steps ahead.
+template <int kProfundidad>
+void existe_profundidad(benchmark::State &estado) {
+    consulta(estado, kComoVector, [](const std::vector<uint32_t> &v, uint32_t x) {
+        return arrcomun::busca_rapida<true, kProfundidad>(v.data(), static_cast<ULong>(v.size()), x, FALSO,
+                                                           static_cast<const void *>(nullptr))
+                   .encontrado != FALSO;
+    });
+}
+
 // --- Id lookups: the value of a random present id of a map of n random ids.
 
 template <class C>
@@ -187,6 +203,16 @@ void registra() {
     ratios::registra_consulta("existe_grande", "eytzinger", existe_eytzinger, grandes);
     ratios::registra_consulta("existe_grande", "fast_path_inlined", existe_en_linea, grandes);
 
+    const std::initializer_list<int64_t> barrido{10000,   20000,   50000,   100000,  200000,  500000,  1000000,
+                                                 1250000, 1500000, 2000000, 3000000, 5000000, 10000000};
+    const Medida profundidades[] = {existe_profundidad<0>, existe_profundidad<1>, existe_profundidad<2>,
+                                    existe_profundidad<3>, existe_profundidad<4>};
+    for (size_t d = 0; d < std::size(profundidades); ++d) {
+        const std::string nombre = "depth_" + std::to_string(d);
+        ratios::propia(nombre);
+        ratios::registra_consulta("existe_profundidad", nombre, profundidades[d], barrido);
+    }
+    ratios::registra_consulta("existe_profundidad", "std::lower_bound", existe_lower_bound, barrido);
 
     struct Familia {
         const char *nombre;

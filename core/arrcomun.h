@@ -267,13 +267,21 @@ template <class S>
         return static_cast<const void *>(nullptr);
 }
 
-// Prefetching in the halving: from kPrecargaDesde elements on, the array no
-// longer sits in the nearer caches, and each step fetches the two possible
-// probes of the next; from kPrecargaDobleDesde on, it has left the second
-// level as well, and each step fetches the four possible probes of the step
-// after the next instead, so that a probe is already near when it is read.
+// Prefetching in the halving. From kPrecargaDesde elements on, the array
+// no longer sits in the nearer caches, and each step fetches ahead the
+// possible probes of a later step: at depth d, the 2^d probes of the d-th
+// step after it, so that a probe's line is on its way d steps before it is
+// read. The farther the array lies (second level, last level, memory), the
+// longer a miss and the deeper a fetch pays; but each level deeper doubles
+// the lines fetched per step, which lookups that overlap pay for. Depth d
+// is used from kProfundidadDesde[d - 1] elements on, as a sweep of depths
+// by size measured it (bench/, "existe_profundidad"): depth 2 is then
+// ahead of depth 1 on lookups that wait for each other and up to a sixth
+// behind it on overlapping ones; depth 3, from 6 MB of numbers on, ahead of
+// depth 2 or level with it either way; depth 4 behind at every size.
 inline constexpr ULong kPrecargaDesde = 16384;
-inline constexpr ULong kPrecargaDobleDesde = 262144;
+inline constexpr ULong kProfundidadDesde[] = {kPrecargaDesde, 262144, 1572864};
+inline constexpr int kProfundidadMaxima = static_cast<int>(std::extent_v<decltype(kProfundidadDesde)>);
 
 // A lookup that reads a value beside the number found (at the same
 // position of another array) has it fetched during the halving's last
@@ -283,6 +291,22 @@ inline constexpr ULong kPrecargaDobleDesde = 262144;
 // after the search. Only from kPrecargaDesde elements on, below which the
 // values sit in the nearer caches.
 inline constexpr ULong kPasosPrecargaValor = 6;
+
+// Starts fetching the probes of the halving kNivel steps after the one
+// that probes pos_medio, the midpoint of [pos1, pos2]: the midpoints of the
+// 2^kNivel ranges that kNivel halvings can leave, worked out as the halving
+// works them out, so that each lies in [pos1, pos2] and the first level's
+// are the halving's own next midpoints.
+template <int kNivel>
+[[gnu::always_inline]] inline void precarga_nivel(const ULong *numeros, std::uint64_t pos1, std::uint64_t pos_medio,
+                                                  std::uint64_t pos2) {
+    if constexpr (kNivel == 0) {
+        __builtin_prefetch(numeros + pos_medio);
+    } else {
+        precarga_nivel<kNivel - 1>(numeros, pos1, (pos1 + pos_medio) / 2, pos_medio);
+        precarga_nivel<kNivel - 1>(numeros, pos_medio, (pos_medio + pos2) / 2, pos2);
+    }
+}
 
 // The halving of the search's checking path over the n >= 2 elements,
 // whose first goes below the key (it is smaller) and whose last does not:
@@ -296,9 +320,10 @@ inline constexpr ULong kPasosPrecargaValor = 6;
 // which changes nothing since its element goes below. The ends are held in
 // 64 bits, where their sum cannot wrap. Both possible next midpoints are
 // worked out while the probe is read, so that one conditional move stands
-// between a probe and the next. `valores`, unless V is void, is the array
-// whose element at the result is read next (see kPasosPrecargaValor).
-template <int kAdelanto, class Observa, class V>
+// between a probe and the next. Each step fetches kProfundidad steps ahead
+// (none at 0). `valores`, unless V is void, is the array whose element at
+// the result is read next (see kPasosPrecargaValor).
+template <int kProfundidad, class Observa, class V>
 [[gnu::always_inline]] inline ULong biseca(const ULong *numeros, ULong n, ULong clave, Observa observa,
                                            const V *valores) {
     std::uint64_t pos1 = 0, pos2 = n - 1;
@@ -306,15 +331,7 @@ template <int kAdelanto, class Observa, class V>
     for (ULong pasos = std::bit_width(n - 2); pasos != 0; --pasos) {
         std::uint64_t siguiente = (pos1 + pos_medio) / 2;
         const std::uint64_t medio_arriba = (pos_medio + pos2) / 2;
-        if constexpr (kAdelanto == 1) {
-            __builtin_prefetch(numeros + siguiente);
-            __builtin_prefetch(numeros + medio_arriba);
-        } else if constexpr (kAdelanto == 2) {
-            __builtin_prefetch(numeros + (pos1 + siguiente) / 2);
-            __builtin_prefetch(numeros + (siguiente + pos_medio) / 2);
-            __builtin_prefetch(numeros + (pos_medio + medio_arriba) / 2);
-            __builtin_prefetch(numeros + (medio_arriba + pos2) / 2);
-        }
+        if constexpr (kProfundidad > 0) precarga_nivel<kProfundidad>(numeros, pos1, pos_medio, pos2);
         if constexpr (!std::is_void_v<V>) {
             if (pasos <= kPasosPrecargaValor) __builtin_prefetch(valores + pos_medio);
         }
@@ -345,12 +362,36 @@ template <int kAdelanto, class Observa, class V>
     return static_cast<ULong>(pos1);
 }
 
-template <class Observa, class V>
-[[gnu::always_inline]] inline ULong biseca(const ULong *numeros, ULong n, ULong clave, Observa observa,
-                                           const V *valores) {
-    if (n < kPrecargaDesde) return biseca<0>(numeros, n, clave, observa, static_cast<const void *>(nullptr));
-    if (n < kPrecargaDobleDesde) return biseca<1>(numeros, n, clave, observa, valores);
-    return biseca<2>(numeros, n, clave, observa, valores);
+// The halving at the depth that the size asks for, kDesde at least. Below
+// kPrecargaDesde the values sit in the nearer caches as well, and are not
+// fetched ahead.
+template <int kDesde, class Observa, class V>
+[[gnu::always_inline]] inline ULong biseca_desde(const ULong *numeros, ULong n, ULong clave, Observa observa,
+                                                 const V *valores) {
+    if constexpr (kDesde < kProfundidadMaxima) {
+        if (n < kProfundidadDesde[kDesde]) {
+            if constexpr (kDesde == 0)
+                return biseca<0>(numeros, n, clave, observa, static_cast<const void *>(nullptr));
+            else
+                return biseca<kDesde>(numeros, n, clave, observa, valores);
+        }
+        return biseca_desde<kDesde + 1>(numeros, n, clave, observa, valores);
+    } else {
+        return biseca<kDesde>(numeros, n, clave, observa, valores);
+    }
+}
+
+// The depth that stands for the one the size asks for.
+inline constexpr int kSegunTamanyo = -1;
+
+// The halving at depth kProfundidad, or at the size's (kSegunTamanyo).
+template <int kProfundidad, class Observa, class V>
+[[gnu::always_inline]] inline ULong biseca_a(const ULong *numeros, ULong n, ULong clave, Observa observa,
+                                             const V *valores) {
+    if constexpr (kProfundidad == kSegunTamanyo)
+        return biseca_desde<0>(numeros, n, clave, observa, valores);
+    else
+        return biseca<kProfundidad>(numeros, n, clave, observa, valores);
 }
 
 // The search's outcome when no check can fail on the way; `limpia` false
@@ -368,8 +409,9 @@ struct Rapida {
 // does not sort below the key after an equal one became the upper end: one
 // that sorts after it (disorder), or, with repeats not allowed, another
 // equal one. With repeats not allowed it is enough to count the equal upper
-// ends: the search is clean when there is none, or one that ends it.
-template <bool kSinRepetidos, class V>
+// ends: the search is clean when there is none, or one that ends it. The
+// halving fetches ahead at depth kProfundidad (see biseca_a).
+template <bool kSinRepetidos, int kProfundidad = kSegunTamanyo, class V>
 [[gnu::always_inline]] inline Rapida busca_rapida(const ULong *numeros, ULong n, ULong clave, booleano_t admite_repetidos,
                                                   const V *valores) {
     constexpr Rapida kNoHay{true, VELDO_ULONG_MAX, FALSO};
@@ -388,12 +430,12 @@ template <bool kSinRepetidos, class V>
     if constexpr (kSinRepetidos) {
         // A probe below the key is never equal to it: all equal probes count.
         ULong iguales = ultimo == clave;
-        pos = biseca(numeros, n, clave, [&](ULong, ULong igual) { iguales += igual; }, valores) + 1;
+        pos = biseca_a<kProfundidad>(numeros, n, clave, [&](ULong, ULong igual) { iguales += igual; }, valores) + 1;
         limpia = iguales == static_cast<ULong>(numeros[pos] == clave);
     } else {
         bool igual_visto = ultimo == clave;
         bool falla = false;
-        pos = biseca(
+        pos = biseca_a<kProfundidad>(
                   numeros, n, clave,
                   [&](ULong x, ULong igual) {
                       falla |= igual_visto & (x > clave);

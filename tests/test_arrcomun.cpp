@@ -21,6 +21,7 @@
 #include "plegado.h"
 #include "reportes.h"
 #include "runmode.h"
+#include "tamanyos_precarga.h"
 #include "vecbase.h"
 
 namespace {
@@ -701,13 +702,14 @@ protected:
         const auto numero = [&azar] {
             return azar() % 2 == 0 ? kExtremos[azar() % 7] : static_cast<ULong>(azar() % 48);
         };
-        // Large enough, now and then, for each way of prefetching.
+        // Large enough, now and then, for each depth of prefetching, in
+        // every shape.
         const bool grande = vuelta % 64 == 0;
-        const size_t desde = vuelta % 512 == 0 ? arrcomun::kPrecargaDobleDesde : arrcomun::kPrecargaDesde;
-        const size_t n = grande ? desde + azar() % 64 : (vuelta % 4 == 0 ? azar() % 3 : azar() % 48);
+        const size_t n = grande ? desde_para_ronda_grande(vuelta / 64) + azar() % 64
+                                : (vuelta % 4 == 0 ? azar() % 3 : azar() % 48);
         std::vector<ULong> d(n);
         for (ULong &x : d) x = grande ? static_cast<ULong>(azar()) : numero();
-        switch ((vuelta / 4) % 4) {
+        switch ((grande ? vuelta / 64 : vuelta / 4) % 4) {
         case 0:  // ascending, no repeats
             std::sort(d.begin(), d.end());
             d.erase(std::unique(d.begin(), d.end()), d.end());
