@@ -275,12 +275,13 @@ template <class S>
 // longer a miss and the deeper a fetch pays; but each level deeper doubles
 // the lines fetched per step, which lookups that overlap pay for. Depth d
 // is used from kProfundidadDesde[d - 1] elements on, as a sweep of depths
-// by size measured it (bench/, "existe_profundidad"): depth 2 is then
-// ahead of depth 1 on lookups that wait for each other and up to a sixth
-// behind it on overlapping ones; depth 3, from 6 MB of numbers on, ahead of
-// depth 2 or level with it either way; depth 4 behind at every size.
+// by size measured it (bench/, tools/bench.sh --sweep): from 262144 on,
+// depth 2 is ahead of depth 1 on lookups that wait for each other, and
+// from about a million and a half on, on overlapping ones too (below, up to
+// a tenth behind); depth 3 is behind depth 2 at every size up to ten
+// million, on both, and depth 4 further.
 inline constexpr ULong kPrecargaDesde = 16384;
-inline constexpr ULong kProfundidadDesde[] = {kPrecargaDesde, 262144, 1572864};
+inline constexpr ULong kProfundidadDesde[] = {kPrecargaDesde, 262144};
 inline constexpr int kProfundidadMaxima = static_cast<int>(std::extent_v<decltype(kProfundidadDesde)>);
 
 // A lookup that reads a value beside the number found (at the same
