@@ -18,6 +18,7 @@ namespace {
 
 bool g_minima = false;
 bool g_grande = false;
+bool g_barrido = false;
 
 std::vector<void (*)()> &registros() {
     static std::vector<void (*)()> r;
@@ -250,6 +251,8 @@ bool minima() { return g_minima; }
 
 bool grande() { return g_grande; }
 
+bool barrido() { return g_barrido; }
+
 std::size_t cache_ultimo_nivel() {
     // Linux names each cache of CPU 0 in sysfs, by level; elsewhere, or
     // when it cannot be read, a large one of today's.
@@ -281,7 +284,7 @@ std::size_t cache_ultimo_nivel() {
 }  // namespace ratios
 
 int main(int argc, char **argv) {
-    // --tiny, --large and --rounds=N are ours; everything else goes to Google Benchmark.
+    // --tiny, --large, --sweep and --rounds=N are ours; everything else goes to Google Benchmark.
     unsigned rondas = 1;
     int quedan = 1;
     for (int i = 1; i < argc; ++i) {
@@ -289,6 +292,8 @@ int main(int argc, char **argv) {
             ratios::g_minima = true;
         } else if (std::strcmp(argv[i], "--large") == 0) {
             ratios::g_grande = true;
+        } else if (std::strcmp(argv[i], "--sweep") == 0) {
+            ratios::g_barrido = true;
         } else if (std::strncmp(argv[i], "--rounds=", 9) == 0) {
             const long r = std::strtol(argv[i] + 9, nullptr, 10);
             if (r < 1) {

@@ -18,7 +18,8 @@
 // chosen by the previous lookup's result, so that each waits for the last.
 //
 // `--tiny` runs every benchmark once at a tiny size: a check that the suite
-// builds and runs, timing nothing (with --large, the large tier's too).
+// builds and runs, timing nothing (with --large, the large tier's too; with
+// --sweep, the sweep's).
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -61,6 +62,11 @@ bool minima();
 // named "large." and registered only then, each at the sizes below its
 // largest too, so that one run shows how cost and memory grow.
 bool grande();
+
+// Whether the run takes in the sweep of the halving's fetch-ahead depth
+// (--sweep): its operations are named "existe_profundidad" and registered
+// only then.
+bool barrido();
 
 // The size in bytes of the largest cache of the CPU the run is on.
 std::size_t cache_ultimo_nivel();

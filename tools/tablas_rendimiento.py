@@ -19,12 +19,14 @@ is. The blocks:
            within each round (hpp_paired, hpp_target, hpp_bound: the layer,
            or the bulk path, over the bare C calls or its standard peer);
   grande   the large tier (operations large.*), from the run given with
-           --grande, with each implementation's time and bytes per element.
+           --grande, with each implementation's time and bytes per element;
+  barrido  the sweep of the halving's fetch-ahead depth (operations
+           existe_profundidad*), from the run given with --barrido.
 
 A block whose run is not given is left alone. Every figure comes from the run:
 nothing here is typed in.
 
-Usage: tablas_rendimiento.py RUN [--grande RUN] [--readme README.md]
+Usage: tablas_rendimiento.py RUN [--grande RUN] [--barrido RUN] [--readme README.md]
 """
 
 import argparse
@@ -188,6 +190,16 @@ def bloque_grande(cabecera, ratios, medianas, _emparejadas):
     return lineas
 
 
+def bloque_barrido(cabecera, ratios, _medianas, _emparejadas):
+    lineas = [pie(cabecera, ratios), ""]
+    lineas += tabla("depth over std::lower_bound (throughput)",
+                    filas_de_ratios(ratios, lambda op: op == "existe_profundidad"))
+    lineas += ["", "Latency mode: each lookup waits for the previous one's result.", ""]
+    lineas += tabla("depth over std::lower_bound (latency)",
+                    filas_de_ratios(ratios, lambda op: op == "existe_profundidad.latencia"))
+    return lineas
+
+
 def reemplaza(texto, nombre, lineas):
     patron = re.compile(r"(<!-- tablas_rendimiento:%s -->\n).*?(<!-- /tablas_rendimiento:%s -->)" % (nombre, nombre),
                         re.S)
@@ -200,6 +212,7 @@ def main():
     argumentos = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     argumentos.add_argument("ejecucion", help="the output of a default tools/bench.sh run")
     argumentos.add_argument("--grande", help="the output of a tools/bench.sh --large run")
+    argumentos.add_argument("--barrido", help="the output of a tools/bench.sh --sweep run")
     argumentos.add_argument("--readme", default="README.md")
     a = argumentos.parse_args()
     with open(a.readme, encoding="utf-8") as f:
@@ -209,6 +222,8 @@ def main():
     texto = reemplaza(texto, "hpp", bloque_hpp(*ejecucion))
     if a.grande:
         texto = reemplaza(texto, "grande", bloque_grande(*lee(a.grande)))
+    if a.barrido:
+        texto = reemplaza(texto, "barrido", bloque_barrido(*lee(a.barrido)))
     with open(a.readme, "w", encoding="utf-8") as f:
         f.write(texto)
 
