@@ -61,7 +61,9 @@ for building and debugging programs that use libveldo.")
 endif()
 
 if(NOT WIN32)
-  # What Debian asks of every package: its copyright file and changelog.
+  # What Debian asks of every package: its copyright file and changelog,
+  # installed only by the package's own component install, so that a plain
+  # install leaves no Debian files in its prefix.
   configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/changelog.in ${PROJECT_BINARY_DIR}/debian/changelog @ONLY)
   add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/debian/changelog.Debian.gz
     COMMAND gzip -9n -c ${PROJECT_BINARY_DIR}/debian/changelog > ${PROJECT_BINARY_DIR}/debian/changelog.Debian.gz
@@ -70,7 +72,8 @@ if(NOT WIN32)
   foreach(componente IN ITEMS BIBLIOTECA DESARROLLO)
     string(TOLOWER ${componente} nombre)
     install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/copyright ${PROJECT_BINARY_DIR}/debian/changelog.Debian.gz
-      DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_DEBIAN_${componente}_PACKAGE_NAME} COMPONENT ${nombre})
+      DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_DEBIAN_${componente}_PACKAGE_NAME} COMPONENT ${nombre}
+      EXCLUDE_FROM_ALL)
   endforeach()
 endif()
 
