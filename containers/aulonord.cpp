@@ -63,6 +63,7 @@ void aulonord_inserta_valor(aulonord_t *aulonord, ULong valor) {
 }
 
 booleano_t aulonord_existe_valor(const aulonord_t *aulonord, ULong valor) {
+    // valido's checks, without its reports.
     if (aulonord != nullptr && aulonord->valores != nullptr) {
         const arrcomun::Rapida r = arrcomun::busca_sin_verificar(valores_con_clave(aulonord, valor), FALSO);
         if (r.limpia) return r.encontrado;

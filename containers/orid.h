@@ -67,6 +67,15 @@ struct Orid {
         return true;
     }
 
+    // Whether every check of valido passes, without a report: both arrays,
+    // of one length.
+    static bool sano(const Registro *array) {
+        if (array == nullptr) return false;
+        const arr_ulong_t *ids = array->ids;
+        const ArrValores *valores = array->valores;
+        return (ids != nullptr) & (valores != nullptr) && ids->num == valores->num;
+    }
+
     // A record with a null array, counted as vecbase counts one: reported,
     // and taken as 0. The operation then does nothing.
     [[gnu::cold, gnu::noinline]] static bool sin_arrays(const arr_ulong_t *ids, const ArrValores *valores,
@@ -224,15 +233,6 @@ struct Orid {
         } else {
             *elige_direccion(hallado, salida, &descarte) = posicion;
         }
-    }
-
-    // A record that every check of the handle passes: both arrays, of one
-    // length.
-    static bool sano(const Registro *array) {
-        if (array == nullptr) return false;
-        const arr_ulong_t *ids = array->ids;
-        const ArrValores *valores = array->valores;
-        return (ids != nullptr) & (valores != nullptr) && ids->num == valores->num;
     }
 
     // An absent id is reported and reads nothing: its value is 0. Over a
