@@ -196,11 +196,12 @@ struct Numerico {
 using Auloorid = Numerico<auloorid_t, ULong, auloorid_crea, auloorid_destruye, auloorid_inserta, auloorid_get_id>;
 using Adouorid = Numerico<adouorid_t, double, adouorid_crea, adouorid_destruye, adouorid_inserta, adouorid_get_id>;
 
+using Medida = void (*)(benchmark::State &);
+
 // The sweep of depths (--sweep), which the default run leaves out: 13 sizes
 // at 6 implementations would add minutes to every run for figures that
 // only a change of the depth table needs.
 void registra_barrido() {
-    using Medida = void (*)(benchmark::State &);
     const std::initializer_list<int64_t> barrido{10000,   20000,   50000,   100000,  200000,  500000,  1000000,
                                                  1250000, 1500000, 2000000, 3000000, 5000000, 10000000};
     const Medida profundidades[] = {existe_profundidad<0>, existe_profundidad<1>, existe_profundidad<2>,
@@ -215,7 +216,6 @@ void registra_barrido() {
 
 void registra() {
     if (ratios::barrido()) registra_barrido();
-    using Medida = void (*)(benchmark::State &);
     const std::initializer_list<int64_t> grandes{1000000, 10000000};
     ratios::registra_consulta("existe_grande", "aulonord", existe_aulonord, grandes);
     ratios::registra_consulta("existe_grande", "std::lower_bound", existe_lower_bound, grandes);

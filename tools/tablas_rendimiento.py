@@ -136,16 +136,20 @@ def mediana(valores):
     return v[m] if len(v) % 2 else (v[m - 1] + v[m]) / 2
 
 
+def por_modo(titulo, ratios, elige):
+    """The table of the lookups that elige takes, in throughput mode, then
+    the one of the same in latency mode (operations ending in .latencia)."""
+    latencia = lambda op: op.endswith(".latencia")
+    return (tabla(f"{titulo} (throughput)", filas_de_ratios(ratios, lambda op: elige(op) and not latencia(op)))
+            + ["", "Latency mode: each lookup waits for the previous one's result.", ""]
+            + tabla(f"{titulo} (latency)", filas_de_ratios(ratios, lambda op: elige(op) and latencia(op))))
+
+
 def bloque_general(cabecera, ratios, medianas, _emparejadas):
     memoria = de_memoria(medianas)
     propio = lambda op: not op.startswith(("hpp_", "large."))
     lineas = [pie(cabecera, ratios), ""]
-    lineas += tabla("time, veldo over peer (throughput)",
-                    filas_de_ratios(ratios, lambda op: propio(op) and op not in memoria
-                                    and not op.endswith(".latencia")))
-    lineas += ["", "Latency mode: each lookup waits for the previous one's result.", ""]
-    lineas += tabla("time, veldo over peer (latency)",
-                    filas_de_ratios(ratios, lambda op: propio(op) and op.endswith(".latencia")))
+    lineas += por_modo("time, veldo over peer", ratios, lambda op: propio(op) and op not in memoria)
     lineas += [""]
     lineas += tabla("heap bytes per element, veldo over peer",
                     filas_de_ratios(ratios, lambda op: propio(op) and op in memoria))
@@ -191,13 +195,8 @@ def bloque_grande(cabecera, ratios, medianas, _emparejadas):
 
 
 def bloque_barrido(cabecera, ratios, _medianas, _emparejadas):
-    lineas = [pie(cabecera, ratios), ""]
-    lineas += tabla("depth over std::lower_bound (throughput)",
-                    filas_de_ratios(ratios, lambda op: op == "existe_profundidad"))
-    lineas += ["", "Latency mode: each lookup waits for the previous one's result.", ""]
-    lineas += tabla("depth over std::lower_bound (latency)",
-                    filas_de_ratios(ratios, lambda op: op == "existe_profundidad.latencia"))
-    return lineas
+    return [pie(cabecera, ratios), ""] + por_modo(
+        "depth over std::lower_bound", ratios, lambda op: op.removesuffix(".latencia") == "existe_profundidad")
 
 
 def reemplaza(texto, nombre, lineas):
